@@ -1,0 +1,235 @@
+#include "Application.h"
+
+#include "Exceptions.h"
+#include "Form.h"
+#include "MessageBoxes.h"
+#include "MessageText.h"
+#include "ProgramFile.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <cstdio>
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <memory>
+#include <typeinfo>
+#include <unistd.h>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+const QEvent::Type QuitEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+std::string BaseName(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+std::string ClassNameOf(const std::exception& e)
+{
+    if (auto* ours = dynamic_cast<const Exception*>(&e))
+        return ours->ClassName();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : typeid(e).name();
+}
+
+QString FatalText(const std::exception& e)
+{
+    std::string module = BaseName(ProgramFileName());
+    unsigned long offset = 0;
+    if (auto* ours = dynamic_cast<const Exception*>(&e)) {
+        Dl_info info{};
+        if (ours->ExceptAddress() && dladdr(ours->ExceptAddress(), &info) && info.dli_fbase) {
+            offset = reinterpret_cast<unsigned long>(ours->ExceptAddress()) -
+                     reinterpret_cast<unsigned long>(info.dli_fbase);
+            if (info.dli_fname && *info.dli_fname)
+                module = BaseName(info.dli_fname);
+        }
+    }
+    return FatalErrorText(ClassNameOf(e).c_str(), module, offset, e.what());
+}
+
+// A failure that escapes every window's guard is fatal, as one that escapes the entry.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            ShowFatalError(e);
+        } catch (...) {
+            ShowFatalError(Exception("Unknown exception"));
+        }
+        std::_Exit(1);
+    }
+};
+
+// Qt ends the process on a fatal message of its own (no display, no platform plugin);
+// the program reports it as any other fatal failure instead of aborting.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (type != QtDebugMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    const QString text = FatalText(EOSError(message.trimmed().section('\n', 0, 0).toStdString()));
+    std::fprintf(stderr, "Application Error\n%s\n", text.toLocal8Bit().constData());
+    std::_Exit(1);
+}
+
+int signalPipe[2] = {-1, -1};
+
+void OnTerminatingSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = write(signalPipe[1], &byte, 1);
+}
+
+void WatchTerminatingSignals()
+{
+    if (pipe(signalPipe) != 0)
+        return;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction action {};
+        action.sa_handler = OnTerminatingSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(sig, &action, nullptr);
+    }
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, Application);
+    QObject::connect(notifier, &QSocketNotifier::activated, Application, [] {
+        char byte;
+        [[maybe_unused]] ssize_t n = read(signalPipe[0], &byte, 1);
+        Application->EndSession();
+    });
+}
+
+} // namespace
+
+TApplication::TApplication() : title_(TitleFromFileName(ProgramFileName()))
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    delete mainForm_;
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::AdoptForm(TForm* form)
+{
+    form->DoCreate();
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    QEventLoop loop;
+    loop_ = &loop;
+    if (mainForm_ && !terminated_)
+        mainForm_->Show();
+    if (!terminated_)
+        loop.exec();
+    loop_ = nullptr;
+}
+
+void TApplication::HandleException(const std::exception& e)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    if (dynamic_cast<const EAbort*>(&e))
+        return;
+    ShowException(e);
+}
+
+void TApplication::ShowException(const std::exception& e)
+{
+    BoxRequest box;
+    box.caption = title_;
+    box.text = ErrorBoxText(e.what());
+    box.icon = BoxIcon::Stop;
+    box.buttons = QStringList{"OK"};
+    ShowBox(box);
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::postEvent(this, new QEvent(QuitEvent));
+}
+
+void TApplication::SetTerminated()
+{
+    terminated_ = true;
+    if (loop_)
+        loop_->exit(0);
+}
+
+void TApplication::EndSession()
+{
+    SetTerminated();
+}
+
+bool TApplication::event(QEvent* e)
+{
+    if (e->type() == QuitEvent) {
+        SetTerminated();
+        return true;
+    }
+    return QObject::event(e);
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ShowFatalError(const std::exception& e)
+{
+    const QString text = FatalText(e);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "Application Error\n%s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    BoxRequest box;
+    box.caption = "Application Error";
+    box.text = text;
+    box.icon = BoxIcon::Stop;
+    box.buttons = QStringList{"OK"};
+    ShowBox(box);
+}
+
+int RunProgram(int argc, char* argv[], const std::function<void()>& entry)
+{
+    qInstallMessageHandler(QtMessages);
+    GuardedApplication qtApp(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    TApplication app;
+    QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
+        Application->EndSession();
+    });
+    WatchTerminatingSignals();
+    try {
+        entry();
+    } catch (const std::exception& e) {
+        ShowFatalError(e);
+        return 1;
+    } catch (...) {
+        ShowFatalError(Exception("Unknown exception"));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Modal boxes. Every box of the program goes through one presenter, which tests replace
+// with a recorder; the program's own presenter shows a QMessageBox.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+enum class BoxIcon { None, Stop, Warning, Information, Question };
+
+struct BoxRequest {
+    QString caption;
+    QString text;
+    BoxIcon icon = BoxIcon::None;
+    QStringList buttons;     // captions, an '&' before a character marks its access key
+    int defaultButton = 0;   // index into buttons
+};
+
+// The index of the button pressed, or -1 when the box was closed without one.
+using BoxPresenter = std::function<int(const BoxRequest&)>;
+
+int ShowBox(const BoxRequest& request);
+
+// Replaces the presenter and returns the one it replaced.
+BoxPresenter SetBoxPresenter(BoxPresenter presenter);
+
+// The VCL-style dialog: caption from its type, buttons from the set.
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel };
+enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };
+
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_list<TMsgDlgBtn> buttons,
+                        int helpContext);
