@@ -1,5 +1,7 @@
 #include "AnsiText.h"
 
+#include <QList>
+
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
