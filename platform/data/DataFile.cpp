@@ -1,0 +1,128 @@
+#include "DataFile.h"
+
+#include "ProviderError.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero, 16 bytes
+constexpr std::size_t kHeaderSize = 100;
+
+class Failures {
+public:
+    explicit Failures(const QString& path) : quoted_("'" + path.toStdString() + "'") {}
+
+    [[noreturn]] void Missing() const { ProviderError("Could not find file " + quoted_ + "."); }
+    [[noreturn]] void Unopenable(const std::string& reason) const
+    {
+        ProviderError("Could not open file " + quoted_ + ": " + reason + ".");
+    }
+    [[noreturn]] void Unrecognized() const { ProviderError("Unrecognized database format " + quoted_ + "."); }
+    [[noreturn]] void Damaged() const
+    {
+        ProviderError("The database " + quoted_ + " is damaged and cannot be opened.");
+    }
+
+private:
+    std::string quoted_;
+};
+
+// A path the engine reads as nothing but a file: absolute, so that no "file:" URI and no
+// ":memory:" or empty name reaches it.
+QByteArray FileName(const QString& path)
+{
+    return QFile::encodeName(path.startsWith('/') ? path : QDir::currentPath() + '/' + path);
+}
+
+// An empty file would read to the engine as an empty database, and be written as one.
+void CheckHeader(const QByteArray& fileName, const Failures& fail)
+{
+    // Non-blocking, so that a named pipe in the file's place cannot hang the open.
+    const int fd = ::open(fileName.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            fail.Missing();
+        fail.Unopenable(std::strerror(errno));
+    }
+    struct stat st {};
+    unsigned char header[kHeaderSize];
+    const bool statted = ::fstat(fd, &st) == 0;
+    const int statError = errno;
+    const ssize_t got = statted && S_ISREG(st.st_mode) ? ::pread(fd, header, kHeaderSize, 0) : 0;
+    const int readError = errno;
+    ::close(fd);
+    if (!statted)
+        fail.Unopenable(std::strerror(statError));
+    if (S_ISDIR(st.st_mode))
+        fail.Unopenable(std::strerror(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        fail.Unopenable("not a regular file");
+    if (got < 0)
+        fail.Unopenable(std::strerror(readError));
+    if (static_cast<std::size_t>(got) < kHeaderSize || std::memcmp(header, kMagic, sizeof kMagic) != 0)
+        fail.Unrecognized();
+}
+
+// Reads every page once, so that damage shows now and not in the middle of a receipt.
+void CheckReadable(sqlite3* db, const Failures& fail)
+{
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+    bool intact = true;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+            const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            intact = intact && verdict && std::strcmp(verdict, "ok") == 0;
+        }
+    }
+    const std::string message = sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+    if ((rc & 0xFF) == SQLITE_NOTADB)
+        fail.Unrecognized();
+    if ((rc & 0xFF) == SQLITE_CORRUPT || !intact)
+        fail.Damaged();
+    if (rc != SQLITE_OK && rc != SQLITE_DONE)
+        ProviderError(message, sqlite3_errstr(rc));
+}
+
+}
+
+void DatabaseCloser::operator()(sqlite3* db) const
+{
+    sqlite3_close_v2(db);
+}
+
+DatabaseHandle OpenDataFile(const QString& path)
+{
+    const Failures fail(path);
+    if (path.isEmpty())
+        fail.Missing();
+    const QByteArray fileName = FileName(path);
+    CheckHeader(fileName, fail);
+
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(fileName.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DatabaseHandle db(raw);
+    if (rc != SQLITE_OK) {
+        const int error = db ? sqlite3_system_errno(db.get()) : 0;
+        if (error == ENOENT)
+            fail.Missing();
+        fail.Unopenable(error ? std::strerror(error) : sqlite3_errstr(rc));
+    }
+    if (sqlite3_db_readonly(db.get(), "main") == 1)
+        fail.Unopenable("it is read-only");
+    sqlite3_busy_timeout(db.get(), kLockWaitMilliseconds);
+    CheckReadable(db.get(), fail);
+    return db;
+}
