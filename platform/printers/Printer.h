@@ -1,0 +1,30 @@
+#pragma once
+// The printer: the CUPS destination that was the default when a job was first opened, kept
+// for the rest of the run; the printing flag; the canvas whose font all text is drawn in.
+
+#include "CupsDestination.h"
+#include "PrinterFont.h"
+#include "TextFileDevice.h"
+
+#include <memory>
+#include <optional>
+
+class TPrinter {
+public:
+    TPrinterCanvas& Canvas() { return canvas_; }
+    bool Printing() const { return printing_; }
+
+    // Opens a job on the printer, choosing it first if none has been chosen yet. The job
+    // ends with End; destroyed without it, it is cancelled.
+    std::unique_ptr<TextFileDevice> BeginJob();
+
+private:
+    friend class PrinterJob;
+
+    TPrinterCanvas canvas_;
+    bool printing_ = false;
+    std::optional<CupsDestination> destination_;
+};
+
+// The one printer object of the program.
+TPrinter* Printer();

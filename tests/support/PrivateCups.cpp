@@ -1,0 +1,214 @@
+#include "PrivateCups.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <filesystem>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void MustRun(const std::vector<std::string>& args)
+{
+    std::string output;
+    if (RunCommand(args, &output) != 0)
+        throw std::runtime_error(args.front() + " failed: " + output);
+}
+
+int JobNumber(const fs::path& file)
+{
+    // job-<id>.pdf
+    return std::atoi(file.stem().string().substr(4).c_str());
+}
+
+} // namespace
+
+int RunCommand(const std::vector<std::string>& args, std::string* output)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    if (rc != 0)
+        throw std::runtime_error("cannot run " + args.front());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (output)
+        *output = text;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+PrivateCups::PrivateCups()
+{
+    const fs::path base = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+    std::string pattern = (base / "tessivo-cups-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a folder for the private cupsd");
+    folder_ = pattern;
+
+    const std::map<std::string, std::optional<std::string>> environment{
+        {"CUPS_SERVER", folder_ + "/cups.sock"},
+        {"CUPS_SERVERROOT", folder_ + "/client"},
+        {"HOME", folder_ + "/home"},
+        {"PRINTER", std::nullopt},
+        {"LPDEST", std::nullopt},
+    };
+    for (const auto& [name, value] : environment) {
+        const char* old = std::getenv(name.c_str());
+        savedEnvironment_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    // libcups keeps the server it found first.
+    cupsSetServer(nullptr);
+    Start();
+}
+
+PrivateCups::~PrivateCups()
+{
+    try {
+        Stop();
+    } catch (const std::exception&) {
+    }
+    for (const auto& [name, value] : savedEnvironment_) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    cupsSetServer(nullptr);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+void PrivateCups::Script(const char* action)
+{
+    MustRun({TESSIVO_PRIVATE_CUPSD, action, folder_});
+}
+
+void PrivateCups::Stop()
+{
+    Script("stop");
+}
+
+void PrivateCups::Start()
+{
+    Script("start");
+}
+
+void PrivateCups::AddQueue(const std::string& name)
+{
+    MustRun({"lpadmin", "-p", name, "-E", "-v", "capture:/", "-P", TESSIVO_RECEIPT_PPD});
+}
+
+void PrivateCups::DeleteQueue(const std::string& name)
+{
+    MustRun({"lpadmin", "-x", name});
+}
+
+void PrivateCups::SetDefault(const std::string& name)
+{
+    MustRun({"lpadmin", "-d", name});
+}
+
+void PrivateCups::RemoveDefault()
+{
+    DeleteQueue(Queue);
+    AddQueue(Queue);
+}
+
+void PrivateCups::Reject(const std::string& name)
+{
+    MustRun({"cupsreject", name});
+}
+
+void PrivateCups::Accept(const std::string& name)
+{
+    MustRun({"cupsaccept", name});
+}
+
+void PrivateCups::Disable(const std::string& name)
+{
+    MustRun({"cupsdisable", name});
+}
+
+std::vector<std::string> PrivateCups::CapturedJobs() const
+{
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(folder_) / "jobs"))
+        if (entry.path().extension() == ".pdf")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        return JobNumber(a) < JobNumber(b);
+    });
+    return std::vector<std::string>(files.begin(), files.end());
+}
+
+std::vector<std::string> PrivateCups::WaitForCapturedJobs(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::vector<std::string> jobs = CapturedJobs();
+    while (jobs.size() < count && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        jobs = CapturedJobs();
+    }
+    return jobs;
+}
+
+std::vector<int> PrivateCups::JobIds(const std::string& queue) const
+{
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
+    if (!http)
+        throw std::runtime_error("the private cupsd does not answer");
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    httpClose(http);
+    return ids;
+}
+
+std::string PrivateCups::PdfText(const std::string& pdf)
+{
+    const std::string textFile = pdf + ".txt";
+    MustRun({"pdftotext", "-layout", "-enc", "UTF-8", pdf, textFile});
+    std::ifstream in(textFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    fs::remove(textFile);
+    return text.str();
+}
