@@ -117,7 +117,7 @@ void WatchTerminatingSignals()
 
 } // namespace
 
-TApplication::TApplication() : title_(TitleFromFileName(ProgramFileName()))
+TApplication::TApplication() : title_(TitleFromFileName(ProgramFileName())), previous_(Application)
 {
     Application = this;
 }
@@ -126,7 +126,12 @@ TApplication::~TApplication()
 {
     delete mainForm_;
     if (Application == this)
-        Application = nullptr;
+        Application = previous_;
+}
+
+TForm* TApplication::MainForm() const
+{
+    return mainForm_;
 }
 
 void TApplication::AdoptForm(TForm* form)

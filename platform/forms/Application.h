@@ -3,6 +3,7 @@
 // of the program.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -17,7 +18,7 @@ public:
     ~TApplication() override;
 
     QString Title() const { return title_; }
-    TForm* MainForm() const { return mainForm_; }
+    TForm* MainForm() const;
 
     void Initialize() {}
 
@@ -58,9 +59,10 @@ private:
     void SetTerminated();
 
     QString title_;
-    TForm* mainForm_ = nullptr;
+    QPointer<TForm> mainForm_;
     QEventLoop* loop_ = nullptr;
     bool terminated_ = false;
+    TApplication* previous_; // tests make one for each window they build
 };
 
 extern TApplication* Application;
