@@ -6,8 +6,10 @@
 #include "PrinterFont.h"
 #include "TextFileDevice.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class TPrinter {
 public:
@@ -17,6 +19,9 @@ public:
     // Opens a job on the printer, choosing it first if none has been chosen yet. The job
     // ends with End; destroyed without it, it is cancelled.
     std::unique_ptr<TextFileDevice> BeginJob();
+
+    // Tests watch the pieces the text device is handed, with the font size they are drawn in.
+    std::function<void(std::string_view piece, int points)> PieceWatcher;
 
 private:
     friend class PrinterJob;

@@ -33,6 +33,8 @@ PrinterJob::~PrinterJob()
 
 void PrinterJob::Draw(std::string_view piece)
 {
+    if (printer_.PieceWatcher)
+        printer_.PieceWatcher(piece, printer_.Canvas().Font().Size());
     device_.Draw(piece);
 }
 

@@ -1,0 +1,214 @@
+// The print button on the real window, through the private cupsd: the receipt's pieces, the
+// job, and what stays or goes when printing fails.
+
+#include "ADODB.h"
+#include "FlatEdit.h"
+#include "FlatSpeedButton.h"
+#include "Printers.h"
+#include "PrivateCups.h"
+#include "ReceiptText.h"
+#include "WindowFixture.h"
+
+#include <QDate>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+struct Piece {
+    AnsiString bytes;
+    int points;
+    bool operator==(const Piece&) const = default;
+};
+
+void PrintTo(std::ostream& out, const Piece& piece)
+{
+    out << piece.points << ":" << ::testing::PrintToString(piece.bytes);
+}
+
+AnsiString A(const char* utf8)
+{
+    return ToAnsi(QString::fromUtf8(utf8));
+}
+
+const char* const kWorkedExampleLines = R"(
+INSERT INTO xiaoshou VALUES ('苹果', 2, 7);
+INSERT INTO xiaoshou VALUES ('矿泉水', 12, 18);
+INSERT INTO xiaoshou VALUES ('进口特级黑巧克力礼盒装', 1, 99.5);
+)";
+
+class PrintWindow : public WindowFixture {
+protected:
+    PrintWindow()
+    {
+        Printer()->PieceWatcher = [this](std::string_view piece, int points) {
+            pieces.push_back({AnsiString(piece), points});
+        };
+    }
+    ~PrintWindow() override { Printer()->PieceWatcher = nullptr; }
+
+    void FillInTheWorkedExample()
+    {
+        form->FlatEdit1->SetText(QStringLiteral("示例商店"));
+        form->FlatEdit2->SetText("2024-03-08");
+        form->FlatEdit3->SetText("018");
+        form->FlatEdit5->SetText("15");
+        form->FlatEdit6->SetText("124.5");
+        form->FlatEdit7->SetText(QStringLiteral("谢谢惠顾"));
+        form->FlatEdit8->SetText(QStringLiteral("欢迎再来"));
+    }
+
+    void ClickPrint() { QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton); }
+
+    int StoredRows() { return static_cast<int>(StoredNames().size()); }
+
+    PrivateCups cups;
+    std::vector<Piece> pieces;
+};
+
+TEST_F(PrintWindow, TheWorkedExampleGoesOutPieceByPieceThenTheSlateIsClean)
+{
+    MakeDataFileFrom(DefaultSchema() + kWorkedExampleLines);
+    StartWindow();
+    FillInTheWorkedExample();
+    ClickPrint();
+
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
+    const AnsiString crlf = "\r\n";
+    const std::vector<Piece> expected = {
+        {A("示例商店") + crlf, 11},
+        {A("日期:2024-03-08    收银:018") + crlf, 9},
+        {AnsiString(29, '.') + crlf, 9},
+        {A("品名               数量 金额") + crlf, 9},
+        {A("苹果") + AnsiString(15, ' '), 9},
+        {"2" + AnsiString(3, ' '), 9},
+        {"7" + crlf, 9},
+        {A("矿泉水") + AnsiString(13, ' '), 9},
+        {"12  ", 9},
+        {"18" + crlf, 9},
+        {A("进口特级黑巧克力礼盒装") + " ", 9},
+        {"1   ", 9},
+        {"99.5" + crlf, 9},
+        {AnsiString(29, '.') + crlf, 9},
+        {A("合计数量:15   合计金额:124.5") + crlf, 9},
+        {A("谢谢惠顾") + crlf, 9},
+        {Receipt::VendorLine() + crlf, 9},
+        {A("欢迎再来") + crlf, 9},
+        {"." + crlf, 9},
+        {"." + crlf, 9},
+        {"." + crlf, 9},
+        {"." + crlf, 9},
+        {" " + crlf, 9},
+    };
+    EXPECT_EQ(pieces, expected);
+    EXPECT_EQ(pieces.size(), 14u + 3 * 3);
+
+    const std::vector<std::string> jobs = cups.WaitForCapturedJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::string text = PrivateCups::PdfText(jobs[0]);
+    std::size_t at = 0;
+    for (const char* token : {"示例商店", "2024-03-08", "018", "苹果", "矿泉水", "进口特级黑巧克力礼盒装", "99.5",
+                              "124.5", "谢谢惠顾", "软件购买", "欢迎再来"}) {
+        at = text.find(token, at);
+        ASSERT_NE(at, std::string::npos) << token << " missing or out of order in:\n" << text;
+    }
+
+    EXPECT_EQ(StoredRows(), 0);
+    EXPECT_TRUE(form->ADOQuery1->IsEmpty());
+    EXPECT_EQ(form->FlatEdit2->Text(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(form->ActiveControl(), form->FlatEdit2);
+    EXPECT_EQ(form->FlatEdit3->Text(), "018");
+    EXPECT_EQ(form->FlatEdit8->Text(), QStringLiteral("欢迎再来"));
+}
+
+TEST_F(PrintWindow, AnEmptyTablePrintsTheFourteenFixedLines)
+{
+    MakeDataFile();
+    StartWindow();
+    ClickPrint();
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
+    EXPECT_EQ(pieces.size(), 14u);
+    EXPECT_EQ(pieces[3].bytes, Receipt::ColumnHeading() + "\r\n");
+    EXPECT_EQ(pieces[4].bytes, Receipt::RuleLine() + "\r\n");
+    EXPECT_EQ(cups.WaitForCapturedJobs(1).size(), 1u);
+}
+
+// The printer is chosen at the first job of a run, and each test runs in a process of its own.
+class FailedPrint : public PrintWindow {
+protected:
+    void PrintAndExpectNothingLost(const QString& message)
+    {
+        MakeDataFileFrom(DefaultSchema() + kWorkedExampleLines);
+        StartWindow();
+        form->FlatEdit2->SetText("2024-03-08");
+        ClickPrint();
+        EXPECT_EQ(boxes.Texts(), QStringList{message});
+        EXPECT_EQ(StoredRows(), 3);
+        EXPECT_EQ(form->ADOQuery1->RecordCount(), 3);
+        EXPECT_EQ(form->FlatEdit2->Text(), "2024-03-08");
+        EXPECT_TRUE(cups.CapturedJobs().empty());
+    }
+};
+
+TEST_F(FailedPrint, NoDefaultDestination)
+{
+    cups.RemoveDefault();
+    PrintAndExpectNothingLost("There is no default printer currently selected.");
+}
+
+TEST_F(FailedPrint, QueueRejectingJobs)
+{
+    cups.Reject(PrivateCups::Queue);
+    PrintAndExpectNothingLost(QString("Destination \"%1\" is not accepting jobs.").arg(PrivateCups::Queue));
+    cups.Accept(PrivateCups::Queue);
+    boxes.boxes.clear();
+    ClickPrint();
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
+    EXPECT_EQ(cups.WaitForCapturedJobs(1).size(), 1u);
+    EXPECT_EQ(StoredRows(), 0);
+}
+
+TEST_F(PrintWindow, ASecondPrintWhileOneSpoolsMeetsPrintingInProgress)
+{
+    MakeDataFileFrom(DefaultSchema() + kWorkedExampleLines);
+    StartWindow();
+    // The second click waits in the queue until the first print hands its job on.
+    const QPoint centre = form->FlatSpeedButton2->rect().center();
+    const QPointF global = form->FlatSpeedButton2->mapToGlobal(centre);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(form->FlatSpeedButton2,
+                                    new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
+    ClickPrint();
+    ProcessEvents();
+    EXPECT_EQ(boxes.Texts(), QStringList{"Printing in progress."});
+    EXPECT_EQ(cups.WaitForCapturedJobs(1).size(), 1u);
+    EXPECT_EQ(StoredRows(), 0);
+}
+
+TEST_F(PrintWindow, AMissingColumnFailsAtTheFirstSaleLineEveryTime)
+{
+    MakeDataFileFrom("CREATE TABLE xiaoshou (\"品名\" TEXT(50), \"数量\" FLOAT);"
+                     "INSERT INTO xiaoshou VALUES ('苹果', 2);");
+    StartWindow();
+    ClickPrint();
+    ClickPrint();
+    EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("ADOQuery1: Field '金额' not found."),
+                                          QStringLiteral("ADOQuery1: Field '金额' not found.")}));
+    EXPECT_TRUE(cups.CapturedJobs().empty());
+    EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 0u);
+    EXPECT_EQ(StoredRows(), 1);
+}
+
+TEST_F(PrintWindow, AClosedTablePrintsLinesOneToFourThenFails)
+{
+    StartWindow();  // no data.mdb
+    boxes.boxes.clear();
+    ClickPrint();
+    EXPECT_EQ(boxes.Texts(), QStringList{"ADOQuery1: Cannot perform this operation on a closed dataset."});
+    EXPECT_EQ(pieces.size(), 4u);
+    EXPECT_TRUE(cups.CapturedJobs().empty());
+}
+
+} // namespace
