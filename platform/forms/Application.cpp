@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "Form.h"
+#include "Guard.h"
 #include "MessageBoxes.h"
 #include "MessageText.h"
 #include "ProgramFile.h"
@@ -200,6 +201,19 @@ bool TApplication::event(QEvent* e)
 void TApplication::ProcessMessages()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::AfterHandlers(std::function<void()> work)
+{
+    afterHandlers_.push_back(std::move(work));
+}
+
+void TApplication::RunAfterHandlers()
+{
+    std::vector<std::function<void()>> work;
+    work.swap(afterHandlers_);
+    for (const auto& w : work)
+        w();
 }
 
 void ShowFatalError(const std::exception& e)

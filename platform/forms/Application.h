@@ -7,6 +7,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <vector>
 
 class QEventLoop;
 class TForm;
@@ -48,6 +49,11 @@ public:
     // Processes the window events that are waiting.
     void ProcessMessages();
 
+    // Work that must wait until no handler runs; it runs when the outermost handler is done,
+    // and guards its own handlers.
+    void AfterHandlers(std::function<void()> work);
+    void RunAfterHandlers();
+
     // The session ends or a terminating signal came: the program ends without closing
     // its form.
     void EndSession();
@@ -62,6 +68,7 @@ private:
     QPointer<TForm> mainForm_;
     QEventLoop* loop_ = nullptr;
     bool terminated_ = false;
+    std::vector<std::function<void()>> afterHandlers_;
     TApplication* previous_; // tests make one for each window they build
 };
 

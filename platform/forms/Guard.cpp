@@ -3,16 +3,27 @@
 #include "Application.h"
 #include "Exceptions.h"
 
-#include <QApplication>
-#include <QWidget>
+
+namespace {
+int depth = 0;
+}
 
 bool Guarded(const std::function<void()>& body)
 {
+    bool completed = false;
+    ++depth;
     try {
         body();
-        return true;
+        completed = true;
     } catch (const std::exception& e) {
         Application->HandleException(e);
     }
-    return false;
+    if (--depth == 0)
+        Application->RunAfterHandlers();
+    return completed;
+}
+
+bool HandlerRunning()
+{
+    return depth > 0;
 }

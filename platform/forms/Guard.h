@@ -4,5 +4,9 @@
 
 #include <functional>
 
-// Returns false when `body` raised.
+// Returns false when `body` raised. Once the outermost guarded handler is done, the work
+// deferred with TApplication::AfterHandlers runs.
 bool Guarded(const std::function<void()>& body);
+
+// True while a guarded handler runs.
+bool HandlerRunning();

@@ -2,6 +2,7 @@
 // Stands in for the modal boxes: records each request and answers with a chosen button.
 
 #include "MessageBoxes.h"
+#include "QtPrinters.h"
 
 #include <vector>
 
