@@ -5,21 +5,178 @@
 #include "Guard.h"
 
 #include <QCloseEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <vector>
 
 namespace {
+
 const char* const kControlPart = "tessivoControlPart";
+
+// The faces that the layout names, and the fonts that stand in for them here.
+void InstallFontSubstitutes()
+{
+    static const bool installed = [] {
+        QFont::insertSubstitution("MS Sans Serif", "WenQuanYi Micro Hei");
+        QFont::insertSubstitution(QString::fromUtf8("宋体"), "AR PL UMing CN");
+        return true;
+    }();
+    (void)installed;
 }
+
+QVariant Setting(const QWidget* layout, const char* name)
+{
+    const QVariant value = layout->property(name);
+    if (!value.isValid())
+        throw EReadError(std::string("The layout lacks the form's setting ") + name);
+    return value;
+}
+
+int PositiveSetting(const QWidget* layout, const char* name)
+{
+    const int value = Setting(layout, name).toInt();
+    if (value <= 0)
+        throw EReadError(std::string("Invalid form setting ") + name);
+    return value;
+}
+
+Qt::WindowFlags BorderIconFlags(const QString& icons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    for (const QString& icon : icons.split(',', Qt::SkipEmptyParts)) {
+        const QString name = icon.trimmed();
+        if (name == "biSystemMenu")
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        else if (name == "biMinimize")
+            flags |= Qt::WindowMinimizeButtonHint;
+        else if (name == "biMaximize")
+            flags |= Qt::WindowMaximizeButtonHint;
+        else
+            throw EReadError("Invalid border icon " + name.toStdString());
+    }
+    return flags;
+}
+
+// Rounds as the platform's scaling does: halves away from zero.
+int MulDiv(int value, int multiplier, int divisor)
+{
+    const long long product = static_cast<long long>(value) * multiplier;
+    const long long half = divisor / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / divisor : (product - half) / divisor);
+}
+
+// The controls that the layout made, children before their parent: the named widgets
+// under `parent`, without the inner parts of a control (Qt's own are unnamed or "qt_").
+void CollectControls(QWidget* parent, std::vector<QWidget*>& controls)
+{
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->objectName().isEmpty() || child->objectName().startsWith("qt_"))
+            continue;
+        CollectControls(child, controls);
+        controls.push_back(child);
+    }
+}
+
+void SetFontHeight(QWidget* control, int multiplier, int divisor)
+{
+    const QVariant height = control->property("FontHeight");
+    if (!height.isValid())
+        return;
+    QFont font = control->font();
+    font.setPixelSize(MulDiv(-height.toInt(), multiplier, divisor));
+    control->setFont(font);
+}
+
+} // namespace
 
 TForm::TForm() : scrollArea_(new QScrollArea(this)), client_(new QWidget)
 {
+    InstallFontSubstitutes();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // A click on a control that takes no focus (the print button, a label) leaves the
+    // focus where it was instead of handing it to the scroll area.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidget(client_);
     scrollArea_->setWidgetResizable(false);
+}
+
+void TForm::AdoptLayout()
+{
+    QWidget* layout = client_;
+    setObjectName(layout->objectName());
+    layout->setObjectName(QString());
+    setWindowFlags(BorderIconFlags(Setting(layout, "BorderIcons").toString()));
+    setWindowTitle(layout->windowTitle());
+    setWindowIcon(layout->windowIcon());
+    QPalette colour;
+    colour.setColor(QPalette::Window, Setting(layout, "Color").value<QColor>());
+    setPalette(colour);
+
+    QFont formFont = layout->font();
+    formFont.setPixelSize(
+        MulDiv(-Setting(layout, "FontHeight").toInt(), logicalDpiY(), PositiveSetting(layout, "PixelsPerInch")));
+    layout->setFont(formFont);
+    const int measured = QFontMetrics(formFont).height();
+    const int designed = PositiveSetting(layout, "TextHeight");
+
+    // With the designed text height this keeps every pixel of the layout.
+    ScaleLayout(measured, designed);
+    const QSize outer = layout->size();
+    resize(MulDiv(outer.width(), measured, designed), MulDiv(outer.height(), measured, designed));
+    move(Setting(layout, "Left").toInt(), Setting(layout, "Top").toInt());
+    pendingOuterSize_ = size();
+    const QRect content = layout->childrenRect().united(QRect(0, 0, 1, 1));
+    layout->resize(content.right() + 1, content.bottom() + 1);
+}
+
+// Positions and sizes scale by their edges, so that controls that touch stay touching.
+// A control that sizes itself to its text (AutoSize) only moves; fonts follow from the
+// layout's heights. Children come before their parent, so that a control aligned to its
+// parent follows the parent's final size.
+void TForm::ScaleLayout(int multiplier, int divisor)
+{
+    std::vector<QWidget*> controls;
+    CollectControls(client_, controls);
+    for (QWidget* control : controls) {
+        const QRect box = control->geometry();
+        const int left = MulDiv(box.left(), multiplier, divisor);
+        const int top = MulDiv(box.top(), multiplier, divisor);
+        if (control->property("AutoSize").toBool()) {
+            control->move(left, top);
+        } else {
+            const int right = MulDiv(box.left() + box.width(), multiplier, divisor);
+            const int bottom = MulDiv(box.top() + box.height(), multiplier, divisor);
+            control->setGeometry(left, top, right - left, bottom - top);
+        }
+        SetFontHeight(control, multiplier, divisor);
+    }
+}
+
+// The designed size is the outer one, frame included; the frame is known only once the
+// window manager has put the window in it, which it reports with a move.
+void TForm::FitOuterSize()
+{
+    if (pendingOuterSize_.isEmpty() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    const QSize inner = pendingOuterSize_.shrunkBy(frame);
+    pendingOuterSize_ = QSize();
+    resize(inner);
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FitOuterSize();
 }
 
 QWidget* TForm::ActiveControl() const
@@ -58,6 +215,13 @@ void TForm::closeEvent(QCloseEvent* event)
     event->ignore();
     if (Application->Terminated())
         return;
+    // A close that arrives while a handler runs (the print action lets window events through
+    // as it spools) waits until that handler is back in the message loop, so nothing is
+    // cleared under its feet.
+    if (HandlerRunning()) {
+        Application->AfterHandlers([this] { close(); });
+        return;
+    }
     TCloseAction action = TCloseAction::caHide;
     Guarded([&] {
         if (OnClose)

@@ -3,7 +3,9 @@
 // area, with the form events OnCreate, OnShow and OnClose.
 
 #include "Events.h"
+#include "Exceptions.h"
 
+#include <QSize>
 #include <QWidget>
 
 class QScrollArea;
@@ -19,6 +21,17 @@ public:
 
     // The widget that holds the layout; its size is the size of the content.
     QWidget* Client() const { return client_; }
+
+    // Takes the window's own settings from the layout built on Client(), whose top widget
+    // carries them: its name, windowTitle, windowIcon, font family and size (the window's
+    // outer size), and the settings Left, Top, Color, BorderIcons ("biSystemMenu",
+    // "biMinimize", "biMaximize", comma-separated), FontHeight, PixelsPerInch and
+    // TextHeight. A FontHeight, on the top widget or on any control, is the font's height
+    // as a negative pixel count. Then scales the layout when the form font does not
+    // measure TextHeight (the form font is first scaled to the screen's pixels per inch),
+    // and sizes Client() to the controls, so that a smaller window scrolls. Raises
+    // EReadError when a setting is missing.
+    void AdoptLayout();
 
     // The control that holds the focus within the form. A part of a control (the grid's
     // cell editor) counts as the control it belongs to.
@@ -36,12 +49,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void ScaleLayout(int multiplier, int divisor);
+    void FitOuterSize();
+
     QScrollArea* scrollArea_;
     QWidget* client_;
     bool showing_ = false;
+    // The outer size still to be reached once the window manager reports its frame.
+    QSize pendingOuterSize_;
 };
+
+// The layout lacks a setting that the form needs, or holds one it cannot read.
+TESSIVO_EXCEPTION_CLASS(EReadError, Exception);
 
 // Marks a widget as a part of the control that is its parent (ActiveControl).
 void MarkAsControlPart(QWidget* part);

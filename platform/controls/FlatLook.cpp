@@ -1,0 +1,8 @@
+#include "FlatLook.h"
+
+#include <QGuiApplication>
+
+bool ProgramIsActive()
+{
+    return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}

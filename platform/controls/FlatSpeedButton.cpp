@@ -1,0 +1,121 @@
+#include "FlatSpeedButton.h"
+
+#include "FlatLook.h"
+#include "Guard.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+TFlatSpeedButton::TFlatSpeedButton(QWidget* parent)
+    : QWidget(parent),
+      fontColor_(palette().color(QPalette::WindowText)),
+      color_(palette().color(QPalette::Button)),
+      colorFocused_(FlatDefaults::Focused),
+      colorDown_(palette().color(QPalette::Button)),
+      colorBorder_(FlatDefaults::Border),
+      colorHighLight_(FlatDefaults::ButtonHighLight),
+      colorShadow_(FlatDefaults::ButtonShadow)
+{
+    setFocusPolicy(Qt::NoFocus);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, qOverload<>(&QWidget::update));
+}
+
+void TFlatSpeedButton::setCaption(const QString& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void TFlatSpeedButton::SetColor(QColor& member, const QColor& color)
+{
+    if (member == color)
+        return;
+    member = color;
+    update();
+}
+
+void TFlatSpeedButton::setFontColor(const QColor& color) { SetColor(fontColor_, color); }
+void TFlatSpeedButton::setColor(const QColor& color) { SetColor(color_, color); }
+void TFlatSpeedButton::setColorFocused(const QColor& color) { SetColor(colorFocused_, color); }
+void TFlatSpeedButton::setColorDown(const QColor& color) { SetColor(colorDown_, color); }
+void TFlatSpeedButton::setColorBorder(const QColor& color) { SetColor(colorBorder_, color); }
+void TFlatSpeedButton::setColorHighLight(const QColor& color) { SetColor(colorHighLight_, color); }
+void TFlatSpeedButton::setColorShadow(const QColor& color) { SetColor(colorShadow_, color); }
+
+TFlatSpeedButton::Look TFlatSpeedButton::CurrentLook() const
+{
+    if (pressed_ && pointerInside_)
+        return Look::Down;
+    if (!pressed_ && underMouse() && ProgramIsActive())
+        return Look::Hover;
+    return Look::Rest;
+}
+
+void TFlatSpeedButton::paintEvent(QPaintEvent*)
+{
+    const Look look = CurrentLook();
+    QPainter painter(this);
+    const QRect box = rect();
+    painter.fillRect(box, look == Look::Down ? colorDown_ : look == Look::Hover ? colorFocused_ : color_);
+
+    QColor topLeft = colorBorder_;
+    QColor bottomRight = colorBorder_;
+    if (look == Look::Hover) {
+        topLeft = colorHighLight_;
+        bottomRight = colorShadow_;
+    } else if (look == Look::Down) {
+        topLeft = colorShadow_;
+        bottomRight = colorHighLight_;
+    }
+    painter.fillRect(box.left(), box.top(), box.width(), 1, topLeft);
+    painter.fillRect(box.left(), box.top(), 1, box.height(), topLeft);
+    painter.fillRect(box.left(), box.bottom(), box.width(), 1, bottomRight);
+    painter.fillRect(box.right(), box.top(), 1, box.height(), bottomRight);
+
+    painter.setPen(fontColor_);
+    const QRect text = look == Look::Down ? box.translated(1, 1) : box;
+    painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+void TFlatSpeedButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    pointerInside_ = true;
+    update();
+}
+
+void TFlatSpeedButton::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside == pointerInside_)
+        return;
+    pointerInside_ = inside;
+    update();
+}
+
+void TFlatSpeedButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    const bool click = rect().contains(event->position().toPoint());
+    pressed_ = false;
+    pointerInside_ = click;
+    update();
+    if (click && OnClick)
+        Guarded([this] { OnClick(this); });
+}
+
+void TFlatSpeedButton::enterEvent(QEnterEvent*)
+{
+    update();
+}
+
+void TFlatSpeedButton::leaveEvent(QEvent*)
+{
+    update();
+}
