@@ -1,10 +1,458 @@
 #include "DBGrid.h"
 
+#include "DBGridModel.h"
+#include "DataSet.h"
+#include "DataSource.h"
+#include "Fields.h"
 #include "Form.h"
+#include "GridHeader.h"
+#include "Guard.h"
+#include "InplaceEdit.h"
 
-TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent) {}
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+// The indicator column's width, and what a row adds to its font's line height.
+constexpr int kIndicatorWidth = 11;
+constexpr int kRowPadding = 3;
+constexpr int kLineWidth = 1;
+} // namespace
+
+TDBGrid::TDBGrid(QWidget* parent)
+    : QTableView(parent),
+      model_(new DBGridModel(this)),
+      titles_(new GridHeader(Qt::Horizontal, model_, this)),
+      indicator_(new GridHeader(Qt::Vertical, model_, this)),
+      editor_(new TInplaceEdit(this)),
+      fixedColor_(palette().color(QPalette::Button))
+{
+    setModel(model_);
+    setHorizontalHeader(titles_);
+    setVerticalHeader(indicator_);
+    titles_->setSectionResizeMode(QHeaderView::Interactive);
+    indicator_->setSectionResizeMode(QHeaderView::Fixed);
+    indicator_->setFixedWidth(kIndicatorWidth);
+
+    // Our own keys and editor decide what is edited when: Qt's editing and selection stay off.
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setDragEnabled(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // The editor lives on the viewport; both count as the grid for the form's active control.
+    MarkAsControlPart(viewport());
+    // The corner above the indicator is a fixed cell too.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_)
+        corner_->installEventFilter(this);
+
+    connect(titles_, &QHeaderView::sectionResized, this, &TDBGrid::PlaceEditor);
+    connect(qApp, &QApplication::focusChanged, this, &TDBGrid::FocusMoved);
+    UpdateMetrics();
+}
+
+TDBGrid::~TDBGrid()
+{
+    // The focus moves while a widget is taken apart; this one must not hear of it then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    if (TDataSource* source = model_->DataSource())
+        source->RemoveDataLink(this);
+}
+
+TDataSource* TDBGrid::DataSource() const
+{
+    return model_->DataSource();
+}
+
+void TDBGrid::SetDataSource(TDataSource* source)
+{
+    if (source == model_->DataSource())
+        return;
+    if (TDataSource* old = model_->DataSource())
+        old->RemoveDataLink(this);
+    HideEditor();
+    editTextModified_ = false;
+    model_->SetDataSource(source);
+    if (source)
+        source->AddDataLink(this);
+    FollowCurrentRow();
+}
+
+const std::vector<TColumn>& TDBGrid::Columns() const
+{
+    return model_->Columns();
+}
+
+QStringList TDBGrid::ColumnLayout() const
+{
+    return ColumnsToLayout(model_->Columns());
+}
+
+void TDBGrid::SetColumnLayout(const QStringList& items)
+{
+    HideEditor();
+    model_->SetColumns(ColumnsFromLayout(items));
+    // A column's width is its cells'; the line to its right comes on top.
+    for (int column = 0; column < int(Columns().size()); ++column)
+        setColumnWidth(column, Columns()[column].Width + kLineWidth);
+    selectedIndex_ = std::clamp(selectedIndex_, 0, std::max(int(Columns().size()) - 1, 0));
+    SyncCurrentCell();
+}
+
+void TDBGrid::SetFixedColor(const QColor& color)
+{
+    if (fixedColor_ == color)
+        return;
+    fixedColor_ = color;
+    titles_->SetFixedColor(color);
+    indicator_->SetFixedColor(color);
+    if (corner_)
+        corner_->update();
+}
+
+void TDBGrid::SetSelectedIndex(int index)
+{
+    MoveColumn(index);
+}
+
+TField* TDBGrid::SelectedField() const
+{
+    return model_->Field(selectedIndex_);
+}
+
+bool TDBGrid::EditorMode() const
+{
+    return editor_ && !editor_->isHidden();
+}
 
 void TDBGrid::SetFocus()
 {
     FocusControl(this);
+}
+
+void TDBGrid::MoveColumn(int index)
+{
+    UpdateData();
+    const int last = int(Columns().size()) - 1;
+    if (last < 0)
+        return;
+    index = std::clamp(index, 0, last);
+    if (index == selectedIndex_)
+        return;
+    HideEditor();
+    selectedIndex_ = index;
+    SyncCurrentCell();
+}
+
+// The dataset's news.
+
+void TDBGrid::StateChanged()
+{
+    if (!model_->ActiveDataSet()) {
+        editTextModified_ = false;
+        HideEditor();
+    }
+    indicator_->viewport()->update();
+}
+
+void TDBGrid::DataSetChanged()
+{
+    model_->Reload();
+    editTextModified_ = false;
+    FollowCurrentRow();
+}
+
+void TDBGrid::CurrentChanged()
+{
+    FollowCurrentRow();
+}
+
+void TDBGrid::RecordChanged(TField* field)
+{
+    model_->RowChanged(model_->CurrentRow());
+    if (!field || field == SelectedField()) {
+        editTextModified_ = false;
+        ReloadEditor();
+    }
+}
+
+void TDBGrid::UpdateRecord()
+{
+    UpdateData();
+}
+
+// The cell editor.
+
+void TDBGrid::ShowEditor(EditorStart start, QPoint click)
+{
+    TField* field = SelectedField();
+    if (!model_->ActiveDataSet() || Columns().empty())
+        return;
+    editorRow_ = model_->CurrentRow();
+    editor_->Open(field ? field->Text() : QString(), field ? field->Alignment() : Qt::AlignLeft,
+                  field ? field->Size() : 0);
+    editor_->show();
+    PlaceEditor();
+    switch (start) {
+    case EditorStart::SelectAll:
+        editor_->selectAll();
+        break;
+    case EditorStart::CaretAtEnd:
+        editor_->end(false);
+        break;
+    case EditorStart::CaretAtClick:
+        editor_->setCursorPosition(editor_->cursorPositionAt(editor_->mapFrom(viewport(), click)));
+        break;
+    }
+    if (HoldsFocus())
+        editor_->setFocus(Qt::OtherFocusReason);
+}
+
+// The grid keeps the focus that its editor had; Qt would hand it to the next control.
+void TDBGrid::HideEditor()
+{
+    if (!EditorMode())
+        return;
+    hidingEditor_ = true;
+    if (window()->focusWidget() == editor_)
+        setFocus(Qt::OtherFocusReason);
+    editor_->hide();
+    hidingEditor_ = false;
+    editorRow_ = -1;
+    UpdateHighlight();
+}
+
+void TDBGrid::PlaceEditor()
+{
+    if (EditorMode())
+        editor_->setGeometry(visualRect(model_->index(editorRow_, selectedIndex_)));
+}
+
+void TDBGrid::ReloadEditor()
+{
+    if (!EditorMode())
+        return;
+    TField* field = SelectedField();
+    const QString text = field ? field->Text() : QString();
+    if (editor_->text() != text)
+        editor_->setText(text);
+}
+
+bool TDBGrid::CanEditModify()
+{
+    TDataSet* dataSet = model_->ActiveDataSet();
+    TField* field = SelectedField();
+    if (!dataSet || !field || !field->CanModify())
+        return false;
+    DataSource()->Edit();
+    if (dataSet->State() != dsEdit && dataSet->State() != dsInsert)
+        return false;
+    editTextModified_ = true;
+    return true;
+}
+
+// Number fields take digits, signs, the decimal point and exponents; text fields anything.
+bool TDBGrid::FieldTakes(const QString& character) const
+{
+    TField* field = SelectedField();
+    if (!field || character.isEmpty())
+        return false;
+    const QChar c = character.front();
+    const bool digitOrSign = (c >= '0' && c <= '9') || c == '+' || c == '-';
+    switch (field->DataType()) {
+    case TFieldType::ftString:
+        return true;
+    case TFieldType::ftInteger:
+        return digitOrSign;
+    case TFieldType::ftFloat:
+        return digitOrSign || character.startsWith(QLocale().decimalPoint()) || c == 'e' || c == 'E';
+    }
+    return false;
+}
+
+void TDBGrid::UpdateData()
+{
+    if (!editTextModified_)
+        return;
+    if (TField* field = SelectedField())
+        field->SetText(editor_->text());
+    editTextModified_ = false;
+}
+
+// The current cell.
+
+void TDBGrid::FollowCurrentRow()
+{
+    if (EditorMode()) {
+        if (model_->CurrentRow() != editorRow_)
+            HideEditor();
+        else
+            ReloadEditor();
+    }
+    SyncCurrentCell();
+}
+
+void TDBGrid::SyncCurrentCell()
+{
+    const int row = model_->CurrentRow();
+    if (row < 0 || Columns().empty()) {
+        selectionModel()->clear();
+    } else {
+        const QModelIndex cell = model_->index(row, selectedIndex_);
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+        scrollTo(cell);
+    }
+    UpdateHighlight();
+    PlaceEditor();
+    indicator_->viewport()->update();
+}
+
+// The current cell shows as selected while the grid has the focus.
+void TDBGrid::UpdateHighlight()
+{
+    if (HoldsFocus() && !EditorMode() && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
+}
+
+void TDBGrid::UpdateMetrics()
+{
+    indicator_->setMinimumSectionSize(0);
+    indicator_->setDefaultSectionSize(fontMetrics().height() + kRowPadding + kLineWidth);
+    titles_->setFixedHeight(titles_->fontMetrics().height() + kRowPadding + kLineWidth);
+}
+
+// The focus.
+
+bool TDBGrid::IsPart(const QWidget* widget) const
+{
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+bool TDBGrid::HoldsFocus() const
+{
+    return IsPart(window()->focusWidget());
+}
+
+void TDBGrid::FocusMoved(QWidget* old, QWidget* now)
+{
+    UpdateHighlight();
+    if (!IsPart(old) || IsPart(now) || !now || now->window() != window())
+        return;
+    if (Guarded([this] { WriteOnExit(); })) {
+        HideEditor();
+        return;
+    }
+    // Back to the grid, and so to the editor with the refused text for the cashier to correct.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TDBGrid::WriteOnExit()
+{
+    TDataSet* dataSet = model_->ActiveDataSet();
+    if (!dataSet)
+        return;
+    if (UntouchedNewRow(*dataSet))
+        dataSet->Cancel();
+    else
+        UpdateData();
+}
+
+void TDBGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (EditorMode() && !hidingEditor_)
+        editor_->setFocus(Qt::OtherFocusReason);
+    SyncCurrentCell();
+}
+
+// Tab and Shift+Tab, in the grid or its editor, are the grid's keys, never the focus chain's.
+bool TDBGrid::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+bool TDBGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        QPainter painter(corner_);
+        PaintFixedCell(painter, corner_->rect(), fixedColor_, palette());
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// The mouse.
+
+void TDBGrid::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint position = event->position().toPoint();
+    const QModelIndex cell = indexAt(position);
+    Guarded([&] { ClickCell(cell, position); });
+}
+
+void TDBGrid::ClickCell(const QModelIndex& cell, QPoint position)
+{
+    TDataSet* dataSet = model_->ActiveDataSet();
+    if (!dataSet || !cell.isValid())
+        return;
+    const int current = model_->CurrentRow();
+    if (cell.row() == current && cell.column() == selectedIndex_) {
+        if (!EditorMode())
+            ShowEditor(EditorStart::CaretAtClick, position);
+        return;
+    }
+    if (cell.row() != current)
+        dataSet->MoveBy(cell.row() - current);
+    MoveColumn(cell.column());
+}
+
+void TDBGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TDBGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+// Layout.
+
+void TDBGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        UpdateMetrics();
+}
+
+void TDBGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    PlaceEditor();
+}
+
+void TDBGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    PlaceEditor();
 }

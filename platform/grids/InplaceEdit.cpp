@@ -1,0 +1,177 @@
+#include "InplaceEdit.h"
+
+#include "DBGrid.h"
+#include "Form.h"
+#include "Guard.h"
+#include "KeyCodes.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace {
+
+bool Plain(TShiftState shift)
+{
+    return !shift.Contains(TShiftFlag::ssShift) && !shift.Contains(TShiftFlag::ssCtrl) &&
+           !shift.Contains(TShiftFlag::ssAlt);
+}
+
+bool ShiftOnly(TShiftState shift)
+{
+    return shift.Contains(TShiftFlag::ssShift) && !shift.Contains(TShiftFlag::ssCtrl) &&
+           !shift.Contains(TShiftFlag::ssAlt);
+}
+
+// The control characters that a key press types for these editing commands.
+constexpr char kBackspace = '\b', kCopy = 0x03, kPaste = 0x16, kCut = 0x18, kUndo = 0x1a, kSelectAll = 0x01,
+               kDeleteWord = 0x7f;
+
+} // namespace
+
+TInplaceEdit::TInplaceEdit(TDBGrid* grid) : QLineEdit(grid->viewport()), grid_(grid)
+{
+    MarkAsControlPart(this);
+    setFrame(false);
+    // The text stands where the cell showed it.
+    setTextMargins(1, 0, 1, 0);
+    setFocusPolicy(Qt::ClickFocus);
+    hide();
+}
+
+void TInplaceEdit::Open(const QString& text, Qt::Alignment alignment, int size)
+{
+    setMaxLength(size > 0 ? size : 32767);
+    setAlignment(alignment | Qt::AlignVCenter);
+    setText(text);
+}
+
+// As a key-down comes before the characters it types, the grid acts on the key first; the
+// characters then reach the editor even if the key closed it.
+void TInplaceEdit::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    Guarded([&] {
+        const AnsiString chars = KeyPressCharsOf(*event);
+        const bool act = KeyDown(VirtualKeyOf(*event), ShiftStateOf(*event));
+        for (std::size_t at = 0; at < chars.size();) {
+            const int length = AnsiCharLength(chars, at);
+            TypeCharacter(chars.substr(at, length));
+            at += length;
+        }
+        if (act && chars.empty())
+            QLineEdit::keyPressEvent(event);
+    });
+}
+
+bool TInplaceEdit::KeyDown(Word key, TShiftState shift)
+{
+    switch (key) {
+    case VK::Up:
+    case VK::Down:
+    case VK::Prior:
+    case VK::Next:
+    case VK::Escape:
+        grid_->GridKeyDown(key, shift);
+        return false;
+    case VK::Tab:
+        if (shift.Contains(TShiftFlag::ssAlt))
+            return true;
+        grid_->GridKeyDown(key, shift);
+        return false;
+    case VK::Insert:
+        if (Plain(shift)) {
+            grid_->GridKeyDown(key, shift);
+            return false;
+        }
+        return !ShiftOnly(shift) || grid_->CanEditModify();
+    case VK::Delete:
+        // Ctrl+Delete too stays with the text: with the editor open no row is deleted.
+        return grid_->CanEditModify();
+    case VK::F2:
+        end(false);
+        return false;
+    default:
+        return true;
+    }
+}
+
+void TInplaceEdit::TypeCharacter(const AnsiString& bytes)
+{
+    AnsiString typed;
+    for (char byte : bytes) {
+        char key = byte;
+        grid_->GridKeyPress(key);
+        if (key == 0)
+            return;
+        typed += key;
+    }
+    const unsigned char first = static_cast<unsigned char>(typed.front());
+    if (first >= 0x20 && first != kDeleteWord) {
+        const QString character = FromAnsi(typed);
+        if (!grid_->FieldTakes(character)) {
+            QApplication::beep();
+            return;
+        }
+        if (grid_->CanEditModify())
+            insert(character);
+        return;
+    }
+    EditWithControlCharacter(static_cast<char>(first));
+}
+
+void TInplaceEdit::EditWithControlCharacter(char control)
+{
+    switch (control) {
+    case kCopy:
+        copy();
+        return;
+    case kSelectAll:
+        selectAll();
+        return;
+    case kBackspace:
+    case kDeleteWord:
+    case kPaste:
+    case kCut:
+    case kUndo:
+        break;
+    default:
+        // Tab, Esc, Enter and the other control characters type nothing.
+        return;
+    }
+    if (!grid_->CanEditModify())
+        return;
+    switch (control) {
+    case kBackspace:
+        backspace();
+        break;
+    case kDeleteWord:
+        if (!hasSelectedText())
+            cursorWordBackward(true);
+        del();
+        break;
+    case kPaste:
+        paste();
+        break;
+    case kCut:
+        cut();
+        break;
+    case kUndo:
+        undo();
+        break;
+    default:
+        break;
+    }
+}
+
+// A committed text arrives as the characters it holds; the composition stays Qt's to show.
+void TInplaceEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    Guarded([&] {
+        for (QChar character : committed)
+            TypeCharacter(ToAnsi(QString(character)));
+    });
+}
