@@ -11,6 +11,7 @@ packages=(
   poppler-utils
   fonts-wqy-microhei fonts-arphic-uming
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth
 )
 

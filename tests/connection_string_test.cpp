@@ -86,6 +86,7 @@ TEST(ConnectionStringTest, QuotingOnlyWhereTheValueWouldNotReadBack)
         {"/it's \"x\"/data.mdb", "\"/it's \"\"x\"\"/data.mdb\""},
         {" /lead/data.mdb", "\" /lead/data.mdb\""},
         {"/trail/data.mdb\t", "\"/trail/data.mdb\t\""},
+        {"=rel/data.mdb", "\"=rel/data.mdb\""},
     };
     for (const auto& [value, quoted] : cases) {
         EXPECT_EQ(QuoteConnectionValue(value), quoted);

@@ -19,12 +19,11 @@ struct Piece {
     AnsiString bytes;
     int points;
     bool operator==(const Piece&) const = default;
+    friend void PrintTo(const Piece& piece, std::ostream* out)
+    {
+        *out << piece.points << ":" << ::testing::PrintToString(piece.bytes);
+    }
 };
-
-void PrintTo(std::ostream& out, const Piece& piece)
-{
-    out << piece.points << ":" << ::testing::PrintToString(piece.bytes);
-}
 
 AnsiString A(const char* utf8)
 {

@@ -110,13 +110,15 @@ TEST_F(TextDeviceTest, ShortReceiptAdvancesByTallestTextPlusTwoAndEmptyLinesByTh
     Write(prn, {"x", "  "});
     Write(prn, {"1", " "});
     WriteLn(prn, {"7"});
+    // The device goes with the job when the file is closed.
+    const int yBeforeClose = device->Y();
     CloseFile(prn);
 
     const std::vector<Drawn> expected{
         {0, 0, "SHOP"}, {0, 13, "abcd"}, {0, 33, "x  "}, {30, 33, "1 "}, {50, 33, "7"},
     };
     EXPECT_EQ(drawn(), expected);
-    EXPECT_EQ(device->Y(), 44);
+    EXPECT_EQ(yBeforeClose, 44);
     EXPECT_EQ(log.pieces, (std::vector<std::string>{"SHOP\r\n", "abcd\r\n", "\r\n", "x  ", "1 ", "7\r\n"}));
     EXPECT_TRUE(log.ended);
 }

@@ -139,7 +139,9 @@ QString ConnectionProperties::Value(const QString& key) const
 std::string QuoteConnectionValue(std::string value)
 {
     const bool blankAtEnds = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
-    if (!blankAtEnds && value.find_first_of(";\"'") == std::string::npos)
+    // Unquoted, a leading '=' would pair with the one after the key and read as part of it.
+    const bool equalsFirst = !value.empty() && value.front() == '=';
+    if (!blankAtEnds && !equalsFirst && value.find_first_of(";\"'") == std::string::npos)
         return value;
     const char quote = value.find('"') != std::string::npos && value.find('\'') == std::string::npos ? '\'' : '"';
     std::string quoted(1, quote);

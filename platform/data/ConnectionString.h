@@ -21,6 +21,6 @@ private:
     std::map<QString, QString> values_;
 };
 
-// The value quoted when it holds a ';' or a quote or has blanks at either end, so that it
-// reads back unchanged; any other value comes back byte for byte.
+// The value quoted when it holds a ';' or a quote, starts with '=' or has blanks at either
+// end, so that it reads back unchanged; any other value comes back byte for byte.
 std::string QuoteConnectionValue(std::string value);

@@ -16,6 +16,10 @@ public:
 
     void SetFixedColor(const QColor& color);
 
+    // Both headers are fixed across, so the grid needs no measure of every section; Qt's own
+    // goes through a hundred rows at each change of the rows.
+    QSize sizeHint() const override { return minimumSize(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

@@ -3,7 +3,6 @@
 #include "AnsiText.h"
 #include "Exceptions.h"
 
-#include <QFontMetrics>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -33,17 +32,14 @@ QPageLayout LayoutOf(const CupsPageSetup& page)
 
 PdfSurface::PdfSurface(const QString& path, const CupsPageSetup& page, const TFont& font,
                        std::function<void()> pageBreak)
-    : font_(font), pageBreak_(std::move(pageBreak)), printer_(QPrinter::HighResolution)
+    : font_(font), pageBreak_(std::move(pageBreak)), writer_(path)
 {
     SubstitutePrinterFace(font.Name());
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(path);
-    printer_.setResolution(page.dotsPerInch);
-    printer_.setFullPage(false);
-    printer_.setPageLayout(LayoutOf(page));
-    if (!painter_.begin(&printer_))
+    writer_.setResolution(page.dotsPerInch);
+    writer_.setPageLayout(LayoutOf(page));
+    if (!painter_.begin(&writer_))
         throw EOSError("Cannot write the print document " + path.toStdString());
-    page_ = QRect(QPoint(0, 0), printer_.pageRect(QPrinter::DevicePixel).toRect().size());
+    page_ = QRect(QPoint(0, 0), writer_.pageLayout().paintRectPixels(writer_.resolution()).size());
     painter_.setClipRect(page_);
 }
 
@@ -58,38 +54,42 @@ void PdfSurface::Finish()
     painter_.end();
 }
 
-QFont PdfSurface::CurrentFont() const
+const QFontMetrics& PdfSurface::Metrics()
 {
-    QFont font(font_.Name());
-    font.setPixelSize(font_.Height());
-    return font;
+    if (font_.Height() != madeForHeight_) {
+        madeForHeight_ = font_.Height();
+        currentFont_ = QFont(font_.Name());
+        currentFont_.setPixelSize(madeForHeight_);
+        metrics_.emplace(currentFont_, &writer_);
+        painter_.setFont(currentFont_);
+    }
+    return *metrics_;
 }
 
 TextExtent PdfSurface::Measure(std::string_view text)
 {
-    const QFontMetrics metrics(CurrentFont(), &printer_);
+    const QFontMetrics& metrics = Metrics();
     return {metrics.horizontalAdvance(FromAnsi(AnsiString(text))), metrics.height()};
 }
 
 int PdfSurface::AverageCharWidth()
 {
-    return QFontMetrics(CurrentFont(), &printer_).averageCharWidth();
+    return Metrics().averageCharWidth();
 }
 
 int PdfSurface::CellHeight()
 {
-    return QFontMetrics(CurrentFont(), &printer_).height();
+    return Metrics().height();
 }
 
 void PdfSurface::TextOut(int x, int y, std::string_view text)
 {
-    const QFont font = CurrentFont();
-    painter_.setFont(font);
-    painter_.drawText(QPoint(x, y + QFontMetrics(font, &printer_).ascent()), FromAnsi(AnsiString(text)));
+    const int ascent = Metrics().ascent();
+    painter_.drawText(QPoint(x, y + ascent), FromAnsi(AnsiString(text)));
 }
 
 void PdfSurface::NewPage()
 {
-    printer_.newPage();
+    writer_.newPage();
     pageBreak_();
 }

@@ -1,15 +1,20 @@
 #pragma once
-// The real page: QPainter on a QPrinter writing PDF at the destination's resolution, on
-// its paper. Device pixels are the destination's dots.
+// The real page: QPainter on a PDF writer at the destination's resolution, on its paper.
+// Device pixels are the destination's dots. Not a QPrinter in PDF mode: that asks Qt's CUPS
+// support for the default printer at every job (some 6 ms of a short receipt's 30), and the
+// job goes to CUPS by our own submission anyway.
 
 #include "CupsDestination.h"
 #include "PrintSurface.h"
 #include "PrinterFont.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 class PdfSurface : public PrintSurface {
 public:
@@ -32,11 +37,16 @@ public:
     void NewPage() override;
 
 private:
-    QFont CurrentFont() const;
+    // The font at the size last set, and its metrics on this page; made again only when the
+    // size changes, since a receipt measures every run it draws.
+    const QFontMetrics& Metrics();
 
     const TFont& font_;
     std::function<void()> pageBreak_;
-    QPrinter printer_;
+    QPdfWriter writer_;
     QPainter painter_;
     QRect page_;
+    int madeForHeight_ = -1;
+    QFont currentFont_;
+    std::optional<QFontMetrics> metrics_;
 };

@@ -1,5 +1,7 @@
 #include "PrivateCups.h"
 
+#include "Spawn.h"
+
 #include <cups/cups.h>
 
 #include <algorithm>
@@ -8,13 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include <filesystem>
-#include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -37,32 +36,14 @@ int JobNumber(const fs::path& file)
 
 int RunCommand(const std::vector<std::string>& args, std::string* output)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
+    const Spawned program = SpawnWithOutput(args, true);
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; (n = read(program.output, buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(n));
-    close(pipeFds[0]);
-    if (rc != 0)
-        throw std::runtime_error("cannot run " + args.front());
+    close(program.output);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(program.pid, &status, 0);
     if (output)
         *output = text;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

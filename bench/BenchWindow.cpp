@@ -1,0 +1,86 @@
+#include "BenchWindow.h"
+
+#include "Application.h"
+#include "PrivateCups.h"
+#include "ProgramFile.h"
+#include "UnitMain.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <memory>
+
+BenchWindow::BenchWindow()
+{
+    OverrideProgramFileName(QFile::encodeName(folder_.Path("tessivo")).toStdString());
+    folder_.MakeSaleLines();
+    previousPresenter_ = SetBoxPresenter([this](const BoxRequest& box) {
+        boxes_ << box.text;
+        return 0;
+    });
+    Application->CreateForm(FormMain);
+    form = FormMain;
+    form->Show();
+    ProcessEvents();
+}
+
+BenchWindow::~BenchWindow()
+{
+    delete form;
+    FormMain = nullptr;
+    SetBoxPresenter(previousPresenter_);
+}
+
+QString BenchWindow::DataFile() const
+{
+    return folder_.Path();
+}
+
+void BenchWindow::FillSaleLines(int count)
+{
+    OtherCopy other(DataFile());
+    other.Exec("BEGIN; DELETE FROM xiaoshou");
+    for (int row = 0; row < count; ++row)
+        other.Exec("INSERT INTO xiaoshou VALUES ('商品" + std::to_string(row % 1000) + "', " +
+                   std::to_string(1 + row % 9) + ", " + std::to_string(row % 97) + ".5)");
+    other.Exec("COMMIT");
+    form->OpenSaleLines();
+    ProcessEvents();
+}
+
+QStringList BenchWindow::TakeBoxes()
+{
+    return std::exchange(boxes_, {});
+}
+
+void BenchWindow::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+namespace {
+std::unique_ptr<PrivateCups> cups;
+std::unique_ptr<BenchWindow> window;
+} // namespace
+
+BenchWindow& SharedWindow()
+{
+    if (!window)
+        window = std::make_unique<BenchWindow>();
+    return *window;
+}
+
+PrivateCups& SharedCups()
+{
+    if (!cups)
+        cups = std::make_unique<PrivateCups>();
+    return *cups;
+}
+
+void ReleaseShared()
+{
+    window.reset();
+    cups.reset();
+}

@@ -1,0 +1,196 @@
+// The program killed (SIGKILL) with work under way: data.mdb passes SQLite's integrity check
+// afterwards, and every sale line the program had posted is in it and in the window at the
+// next start; a line still pending is not. The program is the cashier program (the
+// program's own start-up with commands on standard input) copied into a folder of its own.
+
+#include "DataFiles.h"
+#include "PrivateCups.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+
+namespace {
+
+class Cashier {
+public:
+    Cashier(const QString& program, const QString& workingFolder)
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process_.setProcessEnvironment(environment);
+        process_.setWorkingDirectory(workingFolder);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(program, QStringList());
+        process_.waitForStarted(5000);
+    }
+    ~Cashier() { Kill(); }
+
+    // Sends the command and waits for the answer that starts with `answer`; "" when none came.
+    QString Ask(const QString& command, const QString& answer)
+    {
+        process_.write((command + "\n").toUtf8());
+        return WaitFor(answer);
+    }
+
+    QString WaitFor(const QString& answer)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000) {
+            Take();
+            for (; seen_ < lines.size(); ++seen_)
+                if (lines[seen_].startsWith(answer))
+                    return lines[seen_++];
+            process_.waitForReadyRead(100);
+        }
+        return QString();
+    }
+
+    // SIGKILL; the lines written before it are all read.
+    void Kill()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+        process_.waitForFinished(5000);
+        Take();
+    }
+
+    QStringList lines;
+
+private:
+    void Take()
+    {
+        buffer_ += process_.readAllStandardOutput();
+        for (qsizetype end; (end = buffer_.indexOf('\n')) >= 0; buffer_.remove(0, end + 1))
+            lines << QString::fromUtf8(buffer_.left(end));
+    }
+
+    QProcess process_;
+    QByteArray buffer_;
+    qsizetype seen_ = 0;
+};
+
+class KilledProgram : public ::testing::Test {
+protected:
+    KilledProgram()
+    {
+        QFile::copy(TESSIVO_CASHIER_PROGRAM, Program());
+        QFile::setPermissions(Program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        folder.MakeSaleLines();
+    }
+
+    QString Program() const { return folder.Path("tessivo"); }
+    std::unique_ptr<Cashier> Start() { return std::make_unique<Cashier>(Program(), elsewhere.Path(QString())); }
+
+    std::vector<QString> StoredNames() { return OtherCopy(folder.Path()).Column("SELECT \"品名\" FROM xiaoshou ORDER BY rowid"); }
+
+    void ExpectIntactFile() { EXPECT_EQ(OtherCopy(folder.Path()).Column("PRAGMA integrity_check"), std::vector<QString>{"ok"}); }
+
+    // What the window shows at the next start.
+    QString ShownAtTheNextStart() { return Start()->Ask("shown", "shown"); }
+
+    DataFolder folder;
+    DataFolder elsewhere;
+};
+
+TEST_F(KilledProgram, WhileALineIsPendingEveryPostedLineIsThereAtTheNextStart)
+{
+    auto cashier = Start();
+    for (const char* name : {"苹果", "矿泉水", "面包"})
+        ASSERT_EQ(cashier->Ask(QString("post ") + name, "posted"), QString("posted ") + name);
+    ASSERT_EQ(cashier->Ask("type 未完", "typed"), "typed 未完");
+    cashier->Kill();
+
+    ExpectIntactFile();
+    EXPECT_EQ(StoredNames(), (std::vector<QString>{"苹果", "矿泉水", "面包"}));
+    EXPECT_EQ(ShownAtTheNextStart(), "shown 3 苹果|矿泉水|面包");
+}
+
+TEST_F(KilledProgram, WhileAReceiptIsPrintingTheLineThePrintPostedIsThereToo)
+{
+    PrivateCups cups;
+    auto cashier = Start();
+    ASSERT_EQ(cashier->Ask("post 苹果", "posted"), "posted 苹果");
+    ASSERT_EQ(cashier->Ask("post 矿泉水", "posted"), "posted 矿泉水");
+    ASSERT_EQ(cashier->Ask("type 面包", "typed"), "typed 面包");
+    // Four heading lines, then the first sale line's name and quantity: the walk has begun,
+    // so the typed line has been posted, and the job is open.
+    ASSERT_EQ(cashier->Ask("print 6", "drawn"), "drawn 6");
+    cashier->Kill();
+
+    ExpectIntactFile();
+    EXPECT_EQ(StoredNames(), (std::vector<QString>{"苹果", "矿泉水", "面包"}));
+    EXPECT_EQ(ShownAtTheNextStart(), "shown 3 苹果|矿泉水|面包");
+    EXPECT_TRUE(cups.CapturedJobs().empty());
+}
+
+// Rows that the events say are in the file: posted since the last completed clearing. A
+// post under way may have reached the file; a clearing under way has deleted the first of
+// them, one at a time.
+::testing::AssertionResult FileMatches(const QStringList& events, std::vector<QString> written,
+                                       const std::vector<QString>& stored)
+{
+    QString inFlight;
+    bool clearing = false;
+    for (const QString& event : events) {
+        const QString name = event.section(' ', 1);
+        if (event.startsWith("posting ")) {
+            inFlight = name;
+        } else if (event.startsWith("posted ")) {
+            written.push_back(name);
+            inFlight.clear();
+        } else if (event == "clearing") {
+            clearing = true;
+        } else if (event == "cleared") {
+            written.clear();
+            clearing = false;
+        }
+    }
+    const bool suffix = stored.size() <= written.size() &&
+                        std::equal(stored.begin(), stored.end(), written.end() - static_cast<long>(stored.size()));
+    if (clearing ? suffix : stored == written)
+        return ::testing::AssertionSuccess();
+    if (!clearing && !inFlight.isEmpty()) {
+        written.push_back(inFlight);
+        if (stored == written)
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the file holds " << stored.size() << " rows, unlike the "
+                                         << events.size() << " events " << events.join(", ").toStdString();
+}
+
+TEST_F(KilledProgram, AtAnyMomentOfPostsAndClearingsTheFileHoldsWhatWasWritten)
+{
+    int round = 0;
+    for (int delayMs : {0, 3, 7, 12, 20, 33, 50, 80, 120, 200}) {
+        ++round;
+        const std::vector<QString> before = StoredNames();
+        auto cashier = Start();
+        QStringList shownNames;
+        for (const QString& name : before)
+            shownNames << name;
+        ASSERT_EQ(cashier->Ask("shown", "shown"), QString("shown %1 %2").arg(before.size()).arg(shownNames.join('|')))
+            << "round " << round;
+        const QString prefix = QString("r%1-").arg(round);
+        ASSERT_FALSE(cashier->Ask("churn " + prefix, "posting").isEmpty());
+        QThread::msleep(static_cast<unsigned long>(delayMs));
+        cashier->Kill();
+
+        ExpectIntactFile();
+        QStringList events;
+        for (const QString& line : cashier->lines)
+            if (!line.startsWith("shown"))
+                events << line;
+        EXPECT_TRUE(FileMatches(events, before, StoredNames())) << "round " << round;
+    }
+}
+
+} // namespace
