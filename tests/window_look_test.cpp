@@ -258,6 +258,11 @@ TEST_P(ScalingRule, ScalesTheWholeLayoutByTheMeasuredTextHeight)
     EXPECT_EQ(form->ui.Image1->geometry(), form->ui.FlatPanel1->contentsRect());
     EXPECT_EQ(form->ui.FlatSpeedButton2->geometry(), edges({224, 432, 137, 33}));
     EXPECT_EQ(form->ui.DBGrid1->geometry(), edges({16, 96, 521, 217}));
+    const std::vector<TColumn>& columns = form->ui.DBGrid1->Columns();
+    ASSERT_EQ(columns.size(), 3u);
+    EXPECT_EQ(columns[0].Width, MulDiv(218, m, d));
+    EXPECT_EQ(columns[2].Width, MulDiv(130, m, d));
+    EXPECT_EQ(form->ui.DBGrid1->columnWidth(1), MulDiv(100, m, d) + 1);
     const QRect date = edges({56, 56, 137, 26});
     EXPECT_EQ(form->ui.FlatEdit2->pos(), date.topLeft());
     EXPECT_EQ(form->ui.FlatEdit2->width(), date.width());

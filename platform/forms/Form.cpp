@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Exceptions.h"
 #include "Guard.h"
+#include "Scaling.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -59,14 +60,6 @@ Qt::WindowFlags BorderIconFlags(const QString& icons)
             throw EReadError("Invalid border icon " + name.toStdString());
     }
     return flags;
-}
-
-// Rounds as the platform's scaling does: halves away from zero.
-int MulDiv(int value, int multiplier, int divisor)
-{
-    const long long product = static_cast<long long>(value) * multiplier;
-    const long long half = divisor / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / divisor : (product - half) / divisor);
 }
 
 // The controls that the layout made, children before their parent: the named widgets
@@ -138,7 +131,7 @@ void TForm::AdoptLayout()
 
 // Positions and sizes scale by their edges, so that controls that touch stay touching.
 // A control that sizes itself to its text (AutoSize) only moves; fonts follow from the
-// layout's heights. Children come before their parent, so that a control aligned to its
+// layout's heights, and a control's inner sizes (the grid's columns) follow with it. Children come before their parent, so that a control aligned to its
 // parent follows the parent's final size.
 void TForm::ScaleLayout(int multiplier, int divisor)
 {
@@ -156,6 +149,8 @@ void TForm::ScaleLayout(int multiplier, int divisor)
             control->setGeometry(left, top, right - left, bottom - top);
         }
         SetFontHeight(control, multiplier, divisor);
+        if (auto* inner = dynamic_cast<ScaledContents*>(control))
+            inner->ScaleContents(multiplier, divisor);
     }
 }
 

@@ -100,8 +100,21 @@ QStringList TDBGrid::ColumnLayout() const
 
 void TDBGrid::SetColumnLayout(const QStringList& items)
 {
+    SetColumns(ColumnsFromLayout(items));
+}
+
+void TDBGrid::ScaleContents(int multiplier, int divisor)
+{
+    std::vector<TColumn> columns = Columns();
+    for (TColumn& column : columns)
+        column.Width = MulDiv(column.Width, multiplier, divisor);
+    SetColumns(std::move(columns));
+}
+
+void TDBGrid::SetColumns(std::vector<TColumn> columns)
+{
     HideEditor();
-    model_->SetColumns(ColumnsFromLayout(items));
+    model_->SetColumns(std::move(columns));
     // A column's width is its cells'; the line to its right comes on top.
     for (int column = 0; column < int(Columns().size()); ++column)
         setColumnWidth(column, Columns()[column].Width + kLineWidth);

@@ -10,6 +10,7 @@
 #include "DataSetObserver.h"
 #include "AnsiText.h"
 #include "Events.h"
+#include "Scaling.h"
 
 #include <QColor>
 #include <QStringList>
@@ -22,7 +23,7 @@ class TDataSource;
 class TField;
 class TInplaceEdit;
 
-class TDBGrid : public QTableView, private TDataSetObserver {
+class TDBGrid : public QTableView, public ScaledContents, private TDataSetObserver {
     Q_OBJECT
     Q_PROPERTY(QColor FixedColor READ FixedColor WRITE SetFixedColor)
     Q_PROPERTY(QStringList Columns READ ColumnLayout WRITE SetColumnLayout)
@@ -42,6 +43,8 @@ public:
     const std::vector<TColumn>& Columns() const;
     QStringList ColumnLayout() const;
     void SetColumnLayout(const QStringList& items);
+    // The columns' widths follow the window's scaling at load.
+    void ScaleContents(int multiplier, int divisor) override;
 
     // The colour of the title row and the indicator column.
     QColor FixedColor() const { return fixedColor_; }
@@ -86,6 +89,8 @@ private:
     void CurrentChanged() override;
     void RecordChanged(TField* field) override;
     void UpdateRecord() override;
+
+    void SetColumns(std::vector<TColumn> columns);
 
     // The cell editor.
     void ShowEditor(EditorStart start, QPoint click = QPoint());
