@@ -25,10 +25,8 @@ class ProgramFolder {
 public:
     ProgramFolder()
     {
-        for (const auto& [from, name] : {std::pair{TESSIVO_PROGRAM, "tessivo"}, {TESSIVO_STARTUP_PROBE, "probe"}}) {
-            QFile::copy(from, folder_.Path(name));
-            QFile::setPermissions(folder_.Path(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
+        folder_.PlaceProgram(TESSIVO_PROGRAM);
+        folder_.PlaceProgram(TESSIVO_STARTUP_PROBE, QStringLiteral("probe"));
         folder_.MakeSaleLines({"five_sale_lines.sql"});
     }
     std::string Program(const char* name) const { return QFile::encodeName(folder_.Path(name)).toStdString(); }

@@ -82,8 +82,7 @@ class KilledProgram : public ::testing::Test {
 protected:
     KilledProgram()
     {
-        QFile::copy(TESSIVO_CASHIER_PROGRAM, Program());
-        QFile::setPermissions(Program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        folder.PlaceProgram(TESSIVO_CASHIER_PROGRAM);
         folder.MakeSaleLines();
     }
 

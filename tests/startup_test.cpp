@@ -20,8 +20,7 @@ protected:
     {
         const QString dir = folder.Path(subfolder);
         QDir().mkpath(dir);
-        EXPECT_TRUE(QFile::copy(TESSIVO_PROGRAM, dir + "/tessivo"));
-        QFile::setPermissions(dir + "/tessivo", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(folder.PlaceProgram(TESSIVO_PROGRAM, subfolder + "/tessivo"));
         folder.MakeDatabase(DefaultSchema() + DataFixture("five_sale_lines.sql"), subfolder + "/data.mdb");
         return dir;
     }

@@ -108,6 +108,13 @@ QString DataFolder::WriteFile(const QString& name, const std::string& bytes) con
     return path;
 }
 
+bool DataFolder::PlaceProgram(const QString& program, const QString& name) const
+{
+    const QString path = Path(name);
+    return QFile::copy(program, path) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 OtherCopy::OtherCopy(const QString& dataFile)
 {
     if (sqlite3_open_v2(QFile::encodeName(dataFile).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)

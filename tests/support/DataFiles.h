@@ -29,6 +29,9 @@ public:
     // The default schema, then the named fixtures.
     QString MakeSaleLines(const std::vector<const char*>& fixtures = {}) const;
     QString WriteFile(const QString& name, const std::string& bytes) const;
+    // A copy of the program file `program` under `name`, executable; false when it could
+    // not be copied.
+    bool PlaceProgram(const QString& program, const QString& name = QStringLiteral("tessivo")) const;
 
 private:
     QTemporaryDir dir_;
