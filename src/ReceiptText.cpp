@@ -40,8 +40,9 @@ AnsiString TotalsLine(const AnsiString& totalQuantity, const AnsiString& totalAm
 
 AnsiString VendorLine()
 {
-    static const AnsiString purchaseNote = ToAnsi(QStringLiteral("软件购买"));
-    return purchaseNote + VendorWebAddress;
+    // The build setting is UTF-8 like the rest of the source; the receipt wants code page 936.
+    static const AnsiString line = ToAnsi(QStringLiteral("软件购买") + QString::fromUtf8(VendorWebAddress));
+    return line;
 }
 
 AnsiString ItemNamePiece(const AnsiString& name)
