@@ -5,6 +5,7 @@
 #include "FlatEdit.h"
 #include "FlatSpeedButton.h"
 #include "Printers.h"
+#include "PrintedReceipt.h"
 #include "PrivateCups.h"
 #include "ReceiptText.h"
 #include "WindowFixture.h"
@@ -15,61 +16,27 @@
 
 namespace {
 
-struct Piece {
-    AnsiString bytes;
-    int points;
-    bool operator==(const Piece&) const = default;
-    friend void PrintTo(const Piece& piece, std::ostream* out)
-    {
-        *out << piece.points << ":" << ::testing::PrintToString(piece.bytes);
-    }
-};
-
 AnsiString A(const char* utf8)
 {
     return ToAnsi(QString::fromUtf8(utf8));
 }
 
-const char* const kWorkedExampleLines = R"(
-INSERT INTO xiaoshou VALUES ('苹果', 2, 7);
-INSERT INTO xiaoshou VALUES ('矿泉水', 12, 18);
-INSERT INTO xiaoshou VALUES ('进口特级黑巧克力礼盒装', 1, 99.5);
-)";
-
 class PrintWindow : public WindowFixture {
 protected:
-    PrintWindow()
-    {
-        Printer()->PieceWatcher = [this](std::string_view piece, int points) {
-            pieces.push_back({AnsiString(piece), points});
-        };
-    }
-    ~PrintWindow() override { Printer()->PieceWatcher = nullptr; }
-
-    void FillInTheWorkedExample()
-    {
-        form->FlatEdit1->SetText(QStringLiteral("示例商店"));
-        form->FlatEdit2->SetText("2024-03-08");
-        form->FlatEdit3->SetText("018");
-        form->FlatEdit5->SetText("15");
-        form->FlatEdit6->SetText("124.5");
-        form->FlatEdit7->SetText(QStringLiteral("谢谢惠顾"));
-        form->FlatEdit8->SetText(QStringLiteral("欢迎再来"));
-    }
-
     void ClickPrint() { QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton); }
 
     int StoredRows() { return static_cast<int>(StoredNames().size()); }
 
     PrivateCups cups;
-    std::vector<Piece> pieces;
+    PieceRecorder recorder;
+    std::vector<Piece>& pieces = recorder.pieces;
 };
 
 TEST_F(PrintWindow, TheWorkedExampleGoesOutPieceByPieceThenTheSlateIsClean)
 {
-    MakeDataFileFrom(DefaultSchema() + kWorkedExampleLines);
+    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
     StartWindow();
-    FillInTheWorkedExample();
+    FillInTheWorkedExample(*form);
     ClickPrint();
 
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
@@ -137,7 +104,7 @@ class FailedPrint : public PrintWindow {
 protected:
     void PrintAndExpectNothingLost(const QString& message)
     {
-        MakeDataFileFrom(DefaultSchema() + kWorkedExampleLines);
+        MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
         StartWindow();
         form->FlatEdit2->SetText("2024-03-08");
         ClickPrint();
@@ -169,7 +136,7 @@ TEST_F(FailedPrint, QueueRejectingJobs)
 
 TEST_F(PrintWindow, ASecondPrintWhileOneSpoolsMeetsPrintingInProgress)
 {
-    MakeDataFileFrom(DefaultSchema() + kWorkedExampleLines);
+    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
     StartWindow();
     // The second click waits in the queue until the first print hands its job on.
     const QPoint centre = form->FlatSpeedButton2->rect().center();

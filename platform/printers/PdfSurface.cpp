@@ -1,6 +1,5 @@
 #include "PdfSurface.h"
 
-#include "AnsiText.h"
 #include "Exceptions.h"
 
 #include <QMarginsF>
@@ -10,14 +9,6 @@
 namespace {
 
 constexpr double HundredthsPerMillimetre = 100.0;
-
-// The printer font's face is not installed here; this one covers the receipt's Chinese.
-void SubstitutePrinterFace(const QString& face)
-{
-    const QString installed = QStringLiteral("WenQuanYi Micro Hei");
-    if (!QFont::substitutes(face).contains(installed))
-        QFont::insertSubstitution(face, installed);
-}
 
 QPageLayout LayoutOf(const CupsPageSetup& page)
 {
@@ -34,7 +25,6 @@ PdfSurface::PdfSurface(const QString& path, const CupsPageSetup& page, const TFo
                        std::function<void()> pageBreak)
     : font_(font), pageBreak_(std::move(pageBreak)), writer_(path)
 {
-    SubstitutePrinterFace(font.Name());
     writer_.setResolution(page.dotsPerInch);
     writer_.setPageLayout(LayoutOf(page));
     if (!painter_.begin(&writer_))
@@ -54,38 +44,34 @@ void PdfSurface::Finish()
     painter_.end();
 }
 
-const QFontMetrics& PdfSurface::Metrics()
+const PrinterFace& PdfSurface::Face()
 {
     if (font_.Height() != madeForHeight_) {
         madeForHeight_ = font_.Height();
-        currentFont_ = QFont(font_.Name());
-        currentFont_.setPixelSize(madeForHeight_);
-        metrics_.emplace(currentFont_, &writer_);
-        painter_.setFont(currentFont_);
+        face_.emplace(madeForHeight_, &writer_);
+        painter_.setFont(face_->Font());
     }
-    return *metrics_;
+    return *face_;
 }
 
 TextExtent PdfSurface::Measure(std::string_view text)
 {
-    const QFontMetrics& metrics = Metrics();
-    return {metrics.horizontalAdvance(FromAnsi(AnsiString(text))), metrics.height()};
+    return Face().Measure(text);
 }
 
 int PdfSurface::AverageCharWidth()
 {
-    return Metrics().averageCharWidth();
+    return Face().ByteCell();
 }
 
 int PdfSurface::CellHeight()
 {
-    return Metrics().height();
+    return Face().CellHeight();
 }
 
 void PdfSurface::TextOut(int x, int y, std::string_view text)
 {
-    const int ascent = Metrics().ascent();
-    painter_.drawText(QPoint(x, y + ascent), FromAnsi(AnsiString(text)));
+    Face().Draw(painter_, x, y, text);
 }
 
 void PdfSurface::NewPage()

@@ -6,10 +6,9 @@
 
 #include "CupsDestination.h"
 #include "PrintSurface.h"
+#include "PrinterFace.h"
 #include "PrinterFont.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRect>
@@ -37,9 +36,9 @@ public:
     void NewPage() override;
 
 private:
-    // The font at the size last set, and its metrics on this page; made again only when the
-    // size changes, since a receipt measures every run it draws.
-    const QFontMetrics& Metrics();
+    // The face at the size last set, on this page; made again only when the size changes,
+    // since a receipt measures every run it draws.
+    const PrinterFace& Face();
 
     const TFont& font_;
     std::function<void()> pageBreak_;
@@ -47,6 +46,5 @@ private:
     QPainter painter_;
     QRect page_;
     int madeForHeight_ = -1;
-    QFont currentFont_;
-    std::optional<QFontMetrics> metrics_;
+    std::optional<PrinterFace> face_;
 };

@@ -1,13 +1,9 @@
 #pragma once
 // The printer canvas and its font. The font outlives the jobs: its size stays as the last
-// receipt set it.
-
-#include <QString>
+// receipt set it. Its face is the platform's own and never changes (PrinterFace.h).
 
 class TFont {
 public:
-    QString Name() const { return QStringLiteral("MS Sans Serif"); }
-
     // In points; applies to all text drawn after it.
     int Size() const { return size_; }
     void SetSize(int points) { size_ = points; }

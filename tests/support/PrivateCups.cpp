@@ -111,7 +111,12 @@ void PrivateCups::Start()
 
 void PrivateCups::AddQueue(const std::string& name)
 {
-    MustRun({"lpadmin", "-p", name, "-E", "-v", "capture:/", "-P", TESSIVO_RECEIPT_PPD});
+    AddQueue(name, TESSIVO_RECEIPT_PPD);
+}
+
+void PrivateCups::AddQueue(const std::string& name, const std::string& ppd)
+{
+    MustRun({"lpadmin", "-p", name, "-E", "-v", "capture:/", "-P", ppd});
 }
 
 void PrivateCups::DeleteQueue(const std::string& name)

@@ -26,6 +26,8 @@ public:
 
     // Another 58 mm queue capturing into the same folder.
     void AddQueue(const std::string& name);
+    // Another capture queue, described by the PPD file `ppd`.
+    void AddQueue(const std::string& name, const std::string& ppd);
     void DeleteQueue(const std::string& name);
     void SetDefault(const std::string& name);
     // No default destination: the POS58 queue deleted and added again.

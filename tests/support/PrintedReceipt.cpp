@@ -1,0 +1,34 @@
+#include "PrintedReceipt.h"
+
+#include "FlatEdit.h"
+#include "Printer.h"
+#include "UnitMain.h"
+
+PieceRecorder::PieceRecorder()
+{
+    Printer()->PieceWatcher = [this](std::string_view piece, int points) {
+        pieces.push_back({AnsiString(piece), points});
+    };
+}
+
+PieceRecorder::~PieceRecorder()
+{
+    Printer()->PieceWatcher = nullptr;
+}
+
+const char* const WorkedExampleSaleLines = R"(
+INSERT INTO xiaoshou VALUES ('苹果', 2, 7);
+INSERT INTO xiaoshou VALUES ('矿泉水', 12, 18);
+INSERT INTO xiaoshou VALUES ('进口特级黑巧克力礼盒装', 1, 99.5);
+)";
+
+void FillInTheWorkedExample(TFormMain& form)
+{
+    form.FlatEdit1->SetText(QStringLiteral("示例商店"));
+    form.FlatEdit2->SetText("2024-03-08");
+    form.FlatEdit3->SetText("018");
+    form.FlatEdit5->SetText("15");
+    form.FlatEdit6->SetText("124.5");
+    form.FlatEdit7->SetText(QStringLiteral("谢谢惠顾"));
+    form.FlatEdit8->SetText(QStringLiteral("欢迎再来"));
+}
