@@ -25,12 +25,18 @@ QFont SongFontAt(int height)
     return font;
 }
 
+// 0.48 em to the nearest dot.
+int ByteCellAt(int height)
+{
+    return (height * Stretch + 100) / 200;
+}
+
 } // namespace
 
 PrinterFace::PrinterFace(int height, QPaintDevice* page)
     : font_(SongFontAt(height)),
       raw_(QRawFont::fromFont(font_)),
-      cell_((height * Stretch + 100) / 200)
+      cell_(ByteCellAt(height))
 {
     const QFontMetrics metrics(font_, page);
     cellHeight_ = metrics.height();
