@@ -1,7 +1,7 @@
 #include "PdfSurface.h"
 
 #include "AnsiText.h"
-#include "Exceptions.h"
+#include "PrinterErrors.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double HundredthsPerMillimetre = 100.0;
+constexpr const char* NotWritten = "The print document could not be written whole";
 
 // The printer font's face is not installed here; this one covers the receipt's Chinese.
 void SubstitutePrinterFace(const QString& face)
@@ -30,15 +31,15 @@ QPageLayout LayoutOf(const CupsPageSetup& page)
 
 } // namespace
 
-PdfSurface::PdfSurface(const QString& path, const CupsPageSetup& page, const TFont& font,
+PdfSurface::PdfSurface(QIODevice& document, const CupsPageSetup& page, const TFont& font,
                        std::function<void()> pageBreak)
-    : font_(font), pageBreak_(std::move(pageBreak)), writer_(path)
+    : font_(font), pageBreak_(std::move(pageBreak)), output_(document), writer_(&output_)
 {
     SubstitutePrinterFace(font.Name());
     writer_.setResolution(page.dotsPerInch);
     writer_.setPageLayout(LayoutOf(page));
     if (!painter_.begin(&writer_))
-        throw EOSError("Cannot write the print document " + path.toStdString());
+        throw EPrinter(NotWritten);
     page_ = QRect(QPoint(0, 0), writer_.pageLayout().paintRectPixels(writer_.resolution()).size());
     painter_.setClipRect(page_);
 }
@@ -51,7 +52,8 @@ PdfSurface::~PdfSurface()
 
 void PdfSurface::Finish()
 {
-    painter_.end();
+    if (!painter_.end() || !output_.Whole())
+        throw EPrinter(NotWritten);
 }
 
 const QFontMetrics& PdfSurface::Metrics()
