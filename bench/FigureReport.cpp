@@ -167,6 +167,15 @@ void PrintFigures(std::ostream& out, const FigureReporter& report, const std::st
                   Counter(report, name, "handler_ms"), "ms", "", std::nullopt, NoGoal);
     }
 
+    table.Heading("Print through the sample label driver: click to the driver's bytes at the port, against lp");
+    for (int lines : {3, 30}) {
+        const std::string name = "PrintThroughDriver/" + std::to_string(lines);
+        const auto lp = Counter(report, name, "lp_ms");
+        char reference[32];
+        std::snprintf(reference, sizeof reference, "lp %.3f ms", lp.value_or(0));
+        table.Row(std::to_string(lines) + " sale lines", Value(report, name), "ms", reference, lp, NoGoal);
+    }
+
     table.Heading("Sale lines");
     for (int rows : {10, 100, 1000}) {
         const std::string open = "OpenSaleLines/" + std::to_string(rows);

@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   libjpeg62-turbo-dev
   libcups2-dev cups cups-client cups-bsd
+  cups-common cups-filters cups-filters-core-drivers ghostscript
   poppler-utils
   fonts-wqy-microhei fonts-arphic-uming
   libgtest-dev libgmock-dev googletest libbenchmark-dev

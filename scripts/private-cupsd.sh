@@ -7,7 +7,10 @@
 #   private-cupsd.sh stop <dir>    stops it; the queues and their state stay for the next start
 #
 # Every job that a queue with device URI capture:/ prints lands as <dir>/jobs/job-<id>.pdf,
-# byte for byte as it was submitted. Clients reach the scheduler with
+# byte for byte as it was submitted. A queue with a real driver and device URI port:/ runs the
+# job through its filter chain; what the driver sends the printer lands as
+# <dir>/port/job-<id>.prn. The scheduler keeps each job's submitted document as
+# <dir>/spool/d<id, five digits>-001. Clients reach the scheduler with
 #   CUPS_SERVER=<dir>/cups.sock CUPS_SERVERROOT=<dir>/client HOME=<dir>/home
 # and PRINTER and LPDEST unset.
 set -euo pipefail
@@ -42,12 +45,28 @@ running() {
   [ -f "$pidfile" ] && alive "$(cat "$pidfile")"
 }
 
+# A backend that writes each job's data into <dir>/<folder>/job-<id>.<extension>; the rename
+# makes a file appear whole.
+write_backend() {
+  local scheme=$1 folder=$dir/$2 extension=$3 description=$4
+  cat >"$dir/bin/backend/$scheme" <<EOF
+#!/bin/sh
+[ \$# -eq 0 ] && { echo 'direct $scheme "Unknown" "$description"'; exit 0; }
+umask 022
+part='$folder/.job-'"\$1.part"
+if [ \$# -ge 6 ]; then cat "\$6" >"\$part"; else cat >"\$part"; fi || exit 1
+mv "\$part" '$folder/job-'"\$1.$extension"
+EOF
+  chmod 0755 "$dir/bin/backend/$scheme"
+}
+
 write_config() {
-  mkdir -p "$dir"/{etc/ppd,etc/ssl,spool,cache,state,tmp,log,jobs,home,client,bin/backend}
-  # Backends run as lp when the scheduler runs as root: lp must reach the capture folder.
+  mkdir -p "$dir"/{etc/ppd,etc/ssl,spool,cache,state,tmp,log,jobs,port,home,client,bin/backend}
+  # Filters and backends run as lp when the scheduler runs as root: lp must reach the capture
+  # folders and write its temporary files.
   chmod 0755 "$dir" "$dir/bin" "$dir/bin/backend"
   if [ "$(id -u)" -eq 0 ]; then
-    chown lp:lp "$dir/jobs"
+    chown lp:lp "$dir/jobs" "$dir/port" "$dir/tmp"
     run_as=$'User lp\nGroup lp\nSystemGroup root'
   else
     run_as="SystemGroup $(id -gn)"
@@ -55,17 +74,10 @@ write_config() {
   ln -sfn /usr/lib/cups/daemon "$dir/bin/daemon"
   ln -sfn /usr/lib/cups/filter "$dir/bin/filter"
 
-  cat >"$dir/bin/backend/capture" <<EOF
-#!/bin/sh
-# Writes the job's document into the capture folder; the rename makes a file appear whole.
-[ \$# -eq 0 ] && { echo 'direct capture "Unknown" "Capture to a folder"'; exit 0; }
-umask 022
-jobs='$dir/jobs'
-part="\$jobs/.job-\$1.part"
-if [ \$# -ge 6 ]; then cat "\$6" >"\$part"; else cat >"\$part"; fi || exit 1
-mv "\$part" "\$jobs/job-\$1.pdf"
-EOF
-  chmod 0755 "$dir/bin/backend/capture"
+  # capture:/ keeps the job's document as it was submitted; port:/, behind a driver's filter
+  # chain, what the driver sends the printer.
+  write_backend capture jobs pdf "Capture to a folder"
+  write_backend port port prn "The printer port of a driver queue"
 
   cat >"$dir/etc/cups-files.conf" <<EOF
 $run_as
@@ -92,7 +104,7 @@ DefaultShared No
 WebInterface No
 DirtyCleanInterval 0
 PreserveJobHistory Yes
-PreserveJobFiles No
+PreserveJobFiles Yes
 <Location />
   Order allow,deny
   Allow all

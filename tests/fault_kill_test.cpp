@@ -1,15 +1,18 @@
 // The program killed (SIGKILL) with work under way: data.mdb passes SQLite's integrity check
 // afterwards, and every sale line the program had posted is in it and in the window at the
-// next start; a line still pending is not. The program is the cashier program (the
+// next start; a line still pending is not. A print killed half-way leaves nothing of the
+// receipt in the temporary folder. The program is the cashier program (the
 // program's own start-up with commands on standard input) copied into a folder of its own.
 
 #include "DataFiles.h"
 #include "PrivateCups.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -20,10 +23,13 @@ namespace {
 
 class Cashier {
 public:
-    Cashier(const QString& program, const QString& workingFolder)
+    // `temporaryFolder` is the program's TMPDIR when given.
+    Cashier(const QString& program, const QString& workingFolder, const QString& temporaryFolder = {})
     {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!temporaryFolder.isEmpty())
+            environment.insert("TMPDIR", temporaryFolder);
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(workingFolder);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -78,6 +84,16 @@ private:
     qsizetype seen_ = 0;
 };
 
+// Every file in the folder and its subfolders (Qt keeps an empty runtime folder there when the
+// session names none).
+QStringList FilesUnder(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next();
+    return files;
+}
+
 class KilledProgram : public ::testing::Test {
 protected:
     KilledProgram()
@@ -87,7 +103,10 @@ protected:
     }
 
     QString Program() const { return folder.Path("tessivo"); }
-    std::unique_ptr<Cashier> Start() { return std::make_unique<Cashier>(Program(), elsewhere.Path(QString())); }
+    std::unique_ptr<Cashier> Start(const QString& temporaryFolder = {})
+    {
+        return std::make_unique<Cashier>(Program(), elsewhere.Path(QString()), temporaryFolder);
+    }
 
     std::vector<QString> StoredNames() { return OtherCopy(folder.Path()).Column("SELECT \"品名\" FROM xiaoshou ORDER BY rowid"); }
 
@@ -116,7 +135,8 @@ TEST_F(KilledProgram, WhileALineIsPendingEveryPostedLineIsThereAtTheNextStart)
 TEST_F(KilledProgram, WhileAReceiptIsPrintingTheLineThePrintPostedIsThereToo)
 {
     PrivateCups cups;
-    auto cashier = Start();
+    QTemporaryDir temporary;
+    auto cashier = Start(temporary.path());
     ASSERT_EQ(cashier->Ask("post 苹果", "posted"), "posted 苹果");
     ASSERT_EQ(cashier->Ask("post 矿泉水", "posted"), "posted 矿泉水");
     ASSERT_EQ(cashier->Ask("type 面包", "typed"), "typed 面包");
@@ -129,6 +149,7 @@ TEST_F(KilledProgram, WhileAReceiptIsPrintingTheLineThePrintPostedIsThereToo)
     EXPECT_EQ(StoredNames(), (std::vector<QString>{"苹果", "矿泉水", "面包"}));
     EXPECT_EQ(ShownAtTheNextStart(), "shown 3 苹果|矿泉水|面包");
     EXPECT_TRUE(cups.CapturedJobs().empty());
+    EXPECT_EQ(FilesUnder(temporary.path()), QStringList());
 }
 
 // Rows that the events say are in the file: posted since the last completed clearing. A

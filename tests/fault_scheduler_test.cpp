@@ -1,15 +1,25 @@
 // The private cupsd ends in the middle of a run, between two receipts or while one is being
 // drawn: the print fails with CUPS's message, no sale line is lost, the date is not reset,
-// and once the scheduler is back the next print goes through.
+// and once the scheduler is back the next print goes through. A scheduler that takes the
+// connection and never answers (a socket nobody reads, the private cupsd frozen by SIGSTOP)
+// fails the print within the bound of a request, with the window answering all the while.
 
 #include "ADODB.h"
+#include "Application.h"
+#include "BrowserStandIn.h"
+#include "CupsConnection.h"
 #include "FlatEdit.h"
 #include "FlatSpeedButton.h"
 #include "Printers.h"
 #include "PrivateCups.h"
+#include "SilentScheduler.h"
 #include "WindowFixture.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -42,9 +52,9 @@ protected:
         EXPECT_EQ(cups.CapturedJobs().size(), jobs);
     }
 
+    // Once the scheduler answers again.
     void ExpectTheNextPrintGoesThrough(std::size_t jobs)
     {
-        cups.Start();
         boxes.boxes.clear();
         ClickPrint();
         EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
@@ -65,6 +75,7 @@ TEST_F(SchedulerGone, BetweenTwoReceipts)
     cups.Stop();
     ClickPrint();
     ExpectNothingLost(1);
+    cups.Start();
     ExpectTheNextPrintGoesThrough(2);
 }
 
@@ -78,7 +89,129 @@ TEST_F(SchedulerGone, WhileTheReceiptIsDrawn)
     ClickPrint();
     Printer()->PieceWatcher = nullptr;
     ExpectNothingLost(0);
+    cups.Start();
     ExpectTheNextPrintGoesThrough(1);
+}
+
+constexpr const char* NoAnswer = "The printing system did not answer.";
+// Room for a loaded machine above the bound; far below the minutes libcups waits unbounded.
+constexpr auto Slack = std::chrono::seconds(4);
+
+// Counts what the window does while the print waits: timer ticks, each asking for a repaint,
+// and the paints that follow.
+class WindowWatch : public QObject {
+public:
+    explicit WindowWatch(TFormMain* form) : form_(form)
+    {
+        connect(&ticker_, &QTimer::timeout, this, [this] {
+            if (Printer()->Printing()) {
+                ++ticks;
+                form_->update();
+            }
+        });
+        ticker_.start(100);
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == form_ && Printer()->Printing())
+            ++paints;
+        return false;
+    }
+
+    int ticks = 0;
+    int paints = 0;
+
+private:
+    TFormMain* form_;
+    QTimer ticker_;
+};
+
+class SchedulerSilent : public SchedulerGone {
+protected:
+    SchedulerSilent() { form->FlatEdit2->SetText("2024-03-08"); }
+
+    // Clicks print and waits for the click to return; how long it took.
+    std::chrono::milliseconds TimedClickPrint()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ClickPrint();
+        return std::chrono::milliseconds(clock.elapsed());
+    }
+
+    // Freezes the scheduler as the last piece of the receipt is drawn: the job is to be
+    // handed on next.
+    void FreezeAtTheEndOfTheReceipt()
+    {
+        Printer()->PieceWatcher = [this](std::string_view piece, int) {
+            if (piece == " \r\n")
+                cups.Pause();
+        };
+    }
+
+    void ExpectTheLinesKept()
+    {
+        EXPECT_EQ(StoredNames().size(), 5u);
+        EXPECT_EQ(form->ADOQuery1->RecordCount(), 5);
+        EXPECT_EQ(form->FlatEdit2->Text(), "2024-03-08");
+        EXPECT_FALSE(Printer()->Printing());
+    }
+};
+
+// Asking for the default printer meets silence. A second print requested meanwhile meets the
+// print under way instead of asking too.
+TEST_F(SchedulerSilent, ASocketThatNeverAnswersFailsWithinTheBoundWithTheWindowAnswering)
+{
+    {
+        SilentScheduler silent(cups.Folder());
+        WindowWatch watch(form);
+        QTimer::singleShot(500, form, [this] { ClickPrint(); });
+        const auto took = TimedClickPrint();
+        EXPECT_GE(took, CupsRequestBound - std::chrono::milliseconds(500));
+        EXPECT_LT(took, CupsRequestBound + Slack);
+        EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", NoAnswer}));
+        EXPECT_GT(watch.ticks, 10);
+        EXPECT_GT(watch.paints, 0);
+        ExpectTheLinesKept();
+    }
+    ExpectTheNextPrintGoesThrough(1);
+}
+
+TEST_F(SchedulerSilent, AFrozenSchedulerFailsTheJobWithinTheBoundAndTheNextPrintAfterItGoesOnWorks)
+{
+    FreezeAtTheEndOfTheReceipt();
+    WindowWatch watch(form);
+    const auto took = TimedClickPrint();
+    Printer()->PieceWatcher = nullptr;
+    EXPECT_LT(took, 2 * CupsRequestBound + Slack);
+    EXPECT_EQ(boxes.Texts(), QStringList{NoAnswer});
+    EXPECT_GT(watch.ticks, 10);
+    EXPECT_GT(watch.paints, 0);
+    ExpectTheLinesKept();
+    EXPECT_TRUE(cups.CapturedJobs().empty());
+
+    cups.Resume();
+    ExpectTheNextPrintGoesThrough(1);
+}
+
+// The close the cashier asks for while the print waits is carried out once the print has
+// failed: the sale lines are cleared as every close clears them, the page opens, the program ends.
+TEST_F(SchedulerSilent, ACloseSentWhileTheFrozenSchedulerIsWaitedForIsCarriedOut)
+{
+    BrowserStandIn browser;
+    FreezeAtTheEndOfTheReceipt();
+    QTimer::singleShot(1000, form, [this] { form->close(); });
+    ClickPrint();
+    Printer()->PieceWatcher = nullptr;
+    ProcessEvents();
+    EXPECT_EQ(boxes.Texts(), QStringList{NoAnswer});
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(browser.Opened(1).size(), 1);
+    EXPECT_TRUE(StoredNames().empty());
+    EXPECT_FALSE(Printer()->Printing());
 }
 
 } // namespace

@@ -11,8 +11,13 @@
 #include "WindowFixture.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -23,6 +28,8 @@ AnsiString A(const char* utf8)
 
 class PrintWindow : public WindowFixture {
 protected:
+    ~PrintWindow() override { Printer()->DocumentDevice = nullptr; }
+
     void ClickPrint() { QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton); }
 
     int StoredRows() { return static_cast<int>(StoredNames().size()); }
@@ -87,6 +94,26 @@ TEST_F(PrintWindow, TheWorkedExampleGoesOutPieceByPieceThenTheSlateIsClean)
     EXPECT_EQ(form->FlatEdit8->Text(), QStringLiteral("欢迎再来"));
 }
 
+// The receipt goes to CUPS from memory: it prints with a temporary folder that cannot even be
+// written (it does not exist), and nothing of it appears there.
+TEST_F(PrintWindow, NothingOfTheReceiptIsWrittenToTheTemporaryFolder)
+{
+    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+    StartWindow();
+    QTemporaryDir watched;
+    const std::optional<QByteArray> savedTemp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional<QByteArray>(qgetenv("TMPDIR")) : std::nullopt;
+    qputenv("TMPDIR", (watched.path() + "/missing").toLocal8Bit());
+    ClickPrint();
+    if (savedTemp)
+        qputenv("TMPDIR", *savedTemp);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
+    EXPECT_EQ(cups.WaitForCapturedJobs(1).size(), 1u);
+    EXPECT_TRUE(QDir(watched.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
 TEST_F(PrintWindow, AnEmptyTablePrintsTheFourteenFixedLines)
 {
     MakeDataFile();
@@ -120,6 +147,21 @@ TEST_F(FailedPrint, NoDefaultDestination)
 {
     cups.RemoveDefault();
     PrintAndExpectNothingLost("There is no default printer currently selected.");
+}
+
+// The document cannot be produced whole (its device refuses writes, as a full disk does):
+// nothing reaches CUPS and the lines stay for the next try.
+TEST_F(FailedPrint, DocumentNotWrittenWhole)
+{
+    Printer()->DocumentDevice = [] {
+        auto full = std::make_unique<QFile>("/dev/full");
+        full->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        return full;
+    };
+    PrintAndExpectNothingLost("The print document could not be written whole.");
+    Printer()->DocumentDevice = nullptr;
+    EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
+    EXPECT_FALSE(Printer()->Printing());
 }
 
 TEST_F(FailedPrint, QueueRejectingJobs)

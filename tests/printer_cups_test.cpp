@@ -4,6 +4,7 @@
 
 #include "AnsiText.h"
 #include "BoxRecorder.h"
+#include "CupsConnection.h"
 #include "CupsDestination.h"
 #include "Guard.h"
 #include "PdfSurface.h"
@@ -12,9 +13,10 @@
 #include "PrivateCups.h"
 #include "TextFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMetaObject>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,20 +92,76 @@ TEST_F(PrinterCupsTest, ReceiptIsOneJobWithItsLinesInOrder)
     EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 1u);
 }
 
-TEST_F(PrinterCupsTest, PageIsTheDestinationsPrintableAreaInItsDots)
+// The page is the destination's own default, also for a driver whose sizes are borderless
+// and whose default is not the first of its list.
+TEST_F(PrinterCupsTest, PageIsTheDefaultDestinationsPaperInItsDots)
 {
-    const CupsPageSetup page = OpenCupsDestination({PrivateCups::Queue, ""});
-    EXPECT_EQ(page.dotsPerInch, 203);
-    EXPECT_EQ(page.width, 5800);
-    EXPECT_EQ(page.left + page.right, 1000);
+    struct Case {
+        const char* queue;
+        int width, length, sideMargins, pageWidthDots, pageHeightDots;
+    };
+    cups.AddDriverQueue("LABEL", "drv:///sample.drv/zebracpl.ppd", "w144h216");
+    // 58 x 210 mm with 5 mm at each side: 48 mm of printable width. A 2 x 3 in label to its edges.
+    for (const Case& c : {Case{PrivateCups::Queue, 5800, 21000, 1000, 384, 1678}, Case{"LABEL", 5080, 7620, 0, 406, 609}}) {
+        SCOPED_TRACE(c.queue);
+        cups.SetDefault(c.queue);
+        CupsConnection http([] {});
+        const OpenedCupsDestination opened = OpenCupsDestination(http, DefaultCupsDestination(http));
+        const CupsPageSetup& page = opened.page;
+        EXPECT_EQ(page.dotsPerInch, 203);
+        EXPECT_EQ(page.width, c.width);
+        EXPECT_EQ(page.length, c.length);
+        EXPECT_EQ(page.left + page.right, c.sideMargins);
+        EXPECT_EQ(page.top + page.bottom, 0);
 
-    TFont font;
-    font.SetPixelsPerInch(page.dotsPerInch);
-    QTemporaryDir folder;
-    PdfSurface surface(folder.filePath("page.pdf"), page, font, [] {});
-    // 48 mm of printable width at 203 dpi; 210 mm of paper without top or bottom margin.
-    EXPECT_EQ(surface.PageWidth(), 384);
-    EXPECT_EQ(surface.PageHeight(), 1678);
+        TFont font;
+        font.SetPixelsPerInch(page.dotsPerInch);
+        QBuffer document;
+        document.open(QIODevice::ReadWrite);
+        PdfSurface surface(document, page, font, [] {});
+        EXPECT_EQ(surface.PageWidth(), c.pageWidthDots);
+        EXPECT_EQ(surface.PageHeight(), c.pageHeightDots);
+    }
+}
+
+TEST_F(PrinterCupsTest, DestinationWithoutUsablePaperIsNotValid)
+{
+    cups.AddQueue("NOPAPER", TESSIVO_PRINTER_FIXTURES "/nopaper.ppd");
+    cups.SetDefault("NOPAPER");
+    EXPECT_EQ(MessageOf([&] { Print({"x"}); }), "Printer selected is not valid");
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_TRUE(cups.JobIds("NOPAPER").empty());
+}
+
+// A device that refuses writes, as a full disk does: the job ends in a failure and CUPS
+// never sees it; the next receipt, in memory again, prints.
+TEST_F(PrinterCupsTest, DocumentNotWrittenWholeIsAFailureWithoutAJob)
+{
+    printer.DocumentDevice = [] {
+        auto full = std::make_unique<QFile>("/dev/full");
+        full->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        return full;
+    };
+    EXPECT_EQ(MessageOf([&] { Print({"lost"}); }), "The print document could not be written whole");
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
+
+    printer.DocumentDevice = nullptr;
+    Print({"whole"});
+    EXPECT_TRUE(InOrder(OnlyJobText(), {"whole"}));
+}
+
+// The queue takes the job but refuses its PDF document: the job is cancelled, not left
+// waiting for a document.
+TEST_F(PrinterCupsTest, JobWhoseDocumentIsRefusedIsCancelled)
+{
+    cups.AddQueue("NOPDF", TESSIVO_PRINTER_FIXTURES "/nopdf58.ppd");
+    cups.SetDefault("NOPDF");
+    const std::string message = MessageOf([&] { Print({"refused"}); });
+    EXPECT_NE(message.find("document-format"), std::string::npos) << message;
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(cups.JobIds("NOPDF").size(), 1u);
+    EXPECT_TRUE(cups.ActiveJobIds("NOPDF").empty());
 }
 
 TEST_F(PrinterCupsTest, OpeningAJobConvertsTheFontAtTheDestinationsResolution)

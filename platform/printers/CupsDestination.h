@@ -1,11 +1,20 @@
 #pragma once
-// The printing system: CUPS destinations, what they print on, and handing them a job.
+// The printing system: the CUPS default destination, what it prints on, and handing it a job.
+// Every request waits on a bounded connection (CupsConnection).
 
+#include "CupsConnection.h"
+
+#include <QIODevice>
+
+#include <functional>
+#include <memory>
 #include <string>
 
+// A destination as CUPS described it when it was chosen: its name, instance and options.
 struct CupsDestination {
-    std::string name;
-    std::string instance;
+    std::shared_ptr<cups_dest_t> dest;
+
+    std::string Name() const { return dest->name; }
 };
 
 // The paper and the resolution of a destination, as CUPS reports them.
@@ -20,12 +29,21 @@ struct CupsPageSetup {
     int dotsPerInch = 0;
 };
 
+// A destination as the scheduler describes it when a job opens on it.
+struct OpenedCupsDestination {
+    std::shared_ptr<cups_dinfo_t> info;
+    CupsPageSetup page;
+};
+
 // The destination CUPS names as default; EPrinter when there is none or it is not installed.
-CupsDestination DefaultCupsDestination();
+CupsDestination DefaultCupsDestination(CupsConnection& http);
 
 // EPrinter "Printer selected is not valid" when the destination is gone or reports no
-// paper or resolution.
-CupsPageSetup OpenCupsDestination(const CupsDestination& destination);
+// usable paper or resolution.
+OpenedCupsDestination OpenCupsDestination(CupsConnection& http, const CupsDestination& destination);
 
-// Submits a PDF document as one job; EPrinter with CUPS's message when CUPS does not take it.
-void SubmitPdf(const CupsDestination& destination, const std::string& path);
+// Hands a PDF document (read from its start) to the destination as one job; EPrinter with
+// CUPS's message when CUPS does not take it. A job that CUPS has created and that a later
+// step fails is cancelled. `whileWaiting` runs while the scheduler is waited for.
+void SubmitPdf(const CupsDestination& destination, const OpenedCupsDestination& opened, QIODevice& document,
+               const std::function<void()>& whileWaiting);

@@ -1,6 +1,6 @@
 #include "PdfSurface.h"
 
-#include "Exceptions.h"
+#include "PrinterErrors.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double HundredthsPerMillimetre = 100.0;
+constexpr const char* NotWritten = "The print document could not be written whole";
 
 QPageLayout LayoutOf(const CupsPageSetup& page)
 {
@@ -21,14 +22,14 @@ QPageLayout LayoutOf(const CupsPageSetup& page)
 
 } // namespace
 
-PdfSurface::PdfSurface(const QString& path, const CupsPageSetup& page, const TFont& font,
+PdfSurface::PdfSurface(QIODevice& document, const CupsPageSetup& page, const TFont& font,
                        std::function<void()> pageBreak)
-    : font_(font), pageBreak_(std::move(pageBreak)), writer_(path)
+    : font_(font), pageBreak_(std::move(pageBreak)), output_(document), writer_(&output_)
 {
     writer_.setResolution(page.dotsPerInch);
     writer_.setPageLayout(LayoutOf(page));
     if (!painter_.begin(&writer_))
-        throw EOSError("Cannot write the print document " + path.toStdString());
+        throw EPrinter(NotWritten);
     page_ = QRect(QPoint(0, 0), writer_.pageLayout().paintRectPixels(writer_.resolution()).size());
     painter_.setClipRect(page_);
 }
@@ -41,7 +42,8 @@ PdfSurface::~PdfSurface()
 
 void PdfSurface::Finish()
 {
-    painter_.end();
+    if (!painter_.end() || !output_.Whole())
+        throw EPrinter(NotWritten);
 }
 
 const PrinterFace& PdfSurface::Face()

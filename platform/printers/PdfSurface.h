@@ -1,10 +1,11 @@
 #pragma once
-// The real page: QPainter on a PDF writer at the destination's resolution, on its paper.
-// Device pixels are the destination's dots. Not a QPrinter in PDF mode: that asks Qt's CUPS
-// support for the default printer at every job (some 6 ms of a short receipt's 30), and the
-// job goes to CUPS by our own submission anyway.
+// The real page: QPainter on a PDF writer at the destination's resolution, on its paper,
+// writing the document into the job's device. Device pixels are the destination's dots. Not
+// a QPrinter in PDF mode: that asks Qt's CUPS support for the default printer at every job
+// (some 6 ms of a short receipt's 30), and the job goes to CUPS by our own submission anyway.
 
 #include "CupsDestination.h"
+#include "DocumentOutput.h"
 #include "PrintSurface.h"
 #include "PrinterFace.h"
 #include "PrinterFont.h"
@@ -17,14 +18,15 @@
 
 class PdfSurface : public PrintSurface {
 public:
-    // Starts the document at `path` with its first page; `pageBreak` runs at every page
-    // break. `font` is read at every call, so a size set in between applies to later text.
-    PdfSurface(const QString& path, const CupsPageSetup& page, const TFont& font, std::function<void()> pageBreak);
+    // Starts the document in `document` (open for writing) with its first page; `pageBreak`
+    // runs at every page break. `font` is read at every call, so a size set in between
+    // applies to later text.
+    PdfSurface(QIODevice& document, const CupsPageSetup& page, const TFont& font, std::function<void()> pageBreak);
     ~PdfSurface() override;
     PdfSurface(const PdfSurface&) = delete;
     PdfSurface& operator=(const PdfSurface&) = delete;
 
-    // Ends the last page and the document.
+    // Ends the last page and the document; EPrinter when the document was not written whole.
     void Finish();
 
     int PageWidth() const override { return page_.width(); }
@@ -42,6 +44,7 @@ private:
 
     const TFont& font_;
     std::function<void()> pageBreak_;
+    DocumentOutput output_;
     QPdfWriter writer_;
     QPainter painter_;
     QRect page_;

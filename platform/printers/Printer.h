@@ -6,6 +6,8 @@
 #include "PrinterFont.h"
 #include "TextFileDevice.h"
 
+#include <QIODevice>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,11 +19,15 @@ public:
     bool Printing() const { return printing_; }
 
     // Opens a job on the printer, choosing it first if none has been chosen yet. The job
-    // ends with End; destroyed without it, it is cancelled.
+    // ends with End; destroyed without it, it is cancelled. The printing flag is set from
+    // the start, while the scheduler is asked about the printer with the window answering.
     std::unique_ptr<TextFileDevice> BeginJob();
 
     // Tests watch the pieces the text device is handed, with the font size they are drawn in.
     std::function<void(std::string_view piece, int points)> PieceWatcher;
+    // Tests give a job a device of their own to write its document into (one that refuses
+    // writes, as a full disk does); a job keeps its document in memory otherwise.
+    std::function<std::unique_ptr<QIODevice>()> DocumentDevice;
 
 private:
     friend class PrinterJob;

@@ -1,34 +1,34 @@
 #include "PrinterJob.h"
 
-#include "Application.h"
+#include "AbortProcedure.h"
 #include "Printer.h"
+
+#include <QBuffer>
 
 namespace {
 
-constexpr const char* DocumentName = "receipt.pdf";
-
-// While the job is handed on, the window keeps answering: a second print meets the
-// printing flag, a close request is taken.
-void AbortProcedure()
+// Nothing of the receipt goes to disk: a print killed half-way leaves no sales behind.
+std::unique_ptr<QIODevice> NewDocument(const TPrinter& printer)
 {
-    if (Application)
-        Application->ProcessMessages();
+    if (printer.DocumentDevice)
+        return printer.DocumentDevice();
+    auto memory = std::make_unique<QBuffer>();
+    memory->open(QIODevice::ReadWrite);
+    return memory;
 }
 
 } // namespace
 
-PrinterJob::PrinterJob(TPrinter& printer, CupsDestination destination, const CupsPageSetup& page)
+PrinterJob::PrinterJob(TPrinter& printer, PrintingFlag flag, CupsDestination destination,
+                       OpenedCupsDestination opened)
     : printer_(printer),
+      flag_(std::move(flag)),
       destination_(std::move(destination)),
-      surface_(folder_.filePath(DocumentName), page, printer.Canvas().Font(), AbortProcedure),
+      opened_(std::move(opened)),
+      document_(NewDocument(printer)),
+      surface_(*document_, opened_.page, printer.Canvas().Font(), AbortProcedure),
       device_(surface_)
 {
-    printer_.printing_ = true;
-}
-
-PrinterJob::~PrinterJob()
-{
-    printer_.printing_ = false;
 }
 
 void PrinterJob::Draw(std::string_view piece)
@@ -42,5 +42,5 @@ void PrinterJob::End()
 {
     surface_.Finish();
     AbortProcedure();
-    SubmitPdf(destination_, folder_.filePath(DocumentName).toStdString());
+    SubmitPdf(destination_, opened_, *document_, AbortProcedure);
 }

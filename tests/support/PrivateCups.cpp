@@ -5,6 +5,8 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -24,6 +26,15 @@ void MustRun(const std::vector<std::string>& args)
     std::string output;
     if (RunCommand(args, &output) != 0)
         throw std::runtime_error(args.front() + " failed: " + output);
+}
+
+pid_t SchedulerPid(const std::string& folder)
+{
+    std::ifstream file(fs::path(folder) / "cupsd.pid");
+    pid_t pid = 0;
+    if (!(file >> pid) || pid <= 0)
+        throw std::runtime_error("the private cupsd does not run");
+    return pid;
 }
 
 int JobNumber(const fs::path& file)
@@ -79,6 +90,8 @@ PrivateCups::PrivateCups()
 
 PrivateCups::~PrivateCups()
 {
+    if (paused_)
+        Resume();
     try {
         Stop();
     } catch (const std::exception&) {
@@ -107,6 +120,18 @@ void PrivateCups::Stop()
 void PrivateCups::Start()
 {
     Script("start");
+}
+
+void PrivateCups::Pause()
+{
+    kill(SchedulerPid(folder_), SIGSTOP);
+    paused_ = true;
+}
+
+void PrivateCups::Resume()
+{
+    kill(SchedulerPid(folder_), SIGCONT);
+    paused_ = false;
 }
 
 void PrivateCups::AddQueue(const std::string& name)
@@ -150,16 +175,21 @@ void PrivateCups::Disable(const std::string& name)
     MustRun({"cupsdisable", name});
 }
 
-std::vector<std::string> PrivateCups::CapturedJobs() const
+std::vector<std::string> PrivateCups::JobFiles(const char* subfolder, const char* extension) const
 {
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(folder_) / "jobs"))
-        if (entry.path().extension() == ".pdf")
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(folder_) / subfolder))
+        if (entry.path().extension() == extension)
             files.push_back(entry.path());
     std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
         return JobNumber(a) < JobNumber(b);
     });
     return std::vector<std::string>(files.begin(), files.end());
+}
+
+std::vector<std::string> PrivateCups::CapturedJobs() const
+{
+    return JobFiles("jobs", ".pdf");
 }
 
 std::vector<std::string> PrivateCups::WaitForCapturedJobs(std::size_t count, std::chrono::milliseconds timeout) const
@@ -175,6 +205,21 @@ std::vector<std::string> PrivateCups::WaitForCapturedJobs(std::size_t count, std
 
 std::vector<int> PrivateCups::JobIds(const std::string& queue) const
 {
+    return Jobs(queue, [](int) { return true; });
+}
+
+std::vector<int> PrivateCups::CompletedJobIds(const std::string& queue) const
+{
+    return Jobs(queue, [](int state) { return state == IPP_JSTATE_COMPLETED; });
+}
+
+std::vector<int> PrivateCups::ActiveJobIds(const std::string& queue) const
+{
+    return Jobs(queue, [](int state) { return state < IPP_JSTATE_STOPPED; });
+}
+
+std::vector<int> PrivateCups::Jobs(const std::string& queue, const std::function<bool(int state)>& wanted) const
+{
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
     if (!http)
         throw std::runtime_error("the private cupsd does not answer");
@@ -182,10 +227,34 @@ std::vector<int> PrivateCups::JobIds(const std::string& queue) const
     const int count = cupsGetJobs2(http, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
     std::vector<int> ids;
     for (int i = 0; i < count; ++i)
-        ids.push_back(jobs[i].id);
+        if (wanted(jobs[i].state))
+            ids.push_back(jobs[i].id);
     cupsFreeJobs(count, jobs);
     httpClose(http);
     return ids;
+}
+
+void PrivateCups::AddDriverQueue(const std::string& name, const std::string& model, const std::string& pageSize)
+{
+    MustRun({"lpadmin", "-p", name, "-E", "-v", "port:/", "-m", model, "-o", "PageSize=" + pageSize});
+}
+
+std::vector<std::string> PrivateCups::WaitForPortOutput(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::vector<std::string> files = JobFiles("port", ".prn");
+    while (files.size() < count && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        files = JobFiles("port", ".prn");
+    }
+    return files;
+}
+
+std::string PrivateCups::SubmittedDocument(int id) const
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "d%05d-001", id);
+    return (fs::path(folder_) / "spool" / name).string();
 }
 
 std::string PrivateCups::PdfText(const std::string& pdf)

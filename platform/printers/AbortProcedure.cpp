@@ -1,0 +1,9 @@
+#include "AbortProcedure.h"
+
+#include "Application.h"
+
+void AbortProcedure()
+{
+    if (Application)
+        Application->ProcessMessages();
+}
