@@ -3,11 +3,16 @@
 #include "UnitMain.h"
 
 #include "ADODB.h"
+#include "FailureNote.h"
 #include "FlatEdit.h"
 #include "Printers.h"
 #include "ReceiptText.h"
 
 namespace {
+// Unless the cashier deletes them, the next customer's receipt prints these lines again.
+const char* const kLinesNotCleared = "The receipt was printed, but its sale lines could not all be removed: "
+                                     "delete those still in the grid before the next customer.";
+
 AnsiString TextOf(TFlatEdit* field)
 {
     return ToAnsi(field->Text());
@@ -46,6 +51,6 @@ void TFormMain::FlatSpeedButton2Click(TObject*)
         WriteLn(prn, {Receipt::FeedDot()});
     WriteLn(prn, {Receipt::FeedSpace()});
     CloseFile(prn);
-    ClearSaleLines();
+    WithFailureNote(kLinesNotCleared, [this] { ClearSaleLines(); });
     ResetDateField();
 }

@@ -1,7 +1,8 @@
 // Another copy of the program on the same data.mdb in the middle of a write, holding the
 // file's write lock: the window's post (the print's move to the first sale line) and its
-// deletes (the clearing after the print) wait a short while, fail with the provider's
-// message and lose nothing; once the lock is gone the same action goes through.
+// deletes (the clearing after the print) wait a few seconds, then fail with the provider's
+// message and lose nothing; the clearing's message says that the receipt is out. A lock
+// that ends within the wait is outlasted, and once it is gone the same action goes through.
 
 #include "ADODB.h"
 #include "DataFile.h"
@@ -15,9 +16,15 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 const QString kLocked = QStringLiteral("database is locked.");
+const QString kLinesNotCleared = QStringLiteral(
+    "The receipt was printed, but its sale lines could not all be removed: delete those still in the grid "
+    "before the next customer.");
 
 class OtherCopysLock : public WindowFixture {
 protected:
@@ -65,24 +72,33 @@ TEST_F(OtherCopysLock, APostWaitsThenFailsAndGoesThroughOnceTheLockIsGone)
     EXPECT_TRUE(StoredNames().empty());
 }
 
-TEST_F(OtherCopysLock, TheClearingWaitsThenFailsKeepingEveryLineAndTheNextPrintClearsThem)
+TEST_F(OtherCopysLock, AClearingLockedPastTheWaitSaysTheReceiptIsOutAndKeepsEveryLine)
 {
     OtherCopy other(DataFile());
     other.Exec("BEGIN IMMEDIATE");
 
     EXPECT_GE(ClickPrint(), kLockWaitMilliseconds - 50);
-    EXPECT_EQ(boxes.Texts(), QStringList{kLocked});
-    // The receipt is out; not one line was deleted, and the date stays for the reprint.
+    EXPECT_EQ(boxes.Texts(), QStringList{kLocked + " " + kLinesNotCleared});
+    // Not one line was deleted, and the date stays as it was.
     EXPECT_EQ(cups.WaitForCapturedJobs(1).size(), 1u);
     EXPECT_EQ(StoredNames().size(), 5u);
     EXPECT_EQ(form->ADOQuery1->RecordCount(), 5);
     EXPECT_EQ(form->FlatEdit2->Text(), "2024-03-08");
+}
 
-    other.Exec("COMMIT");
-    boxes.boxes.clear();
+TEST_F(OtherCopysLock, AClearingOutlastsALockShorterThanTheWait)
+{
+    OtherCopy other(DataFile());
+    other.Exec("BEGIN IMMEDIATE");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLockWaitMilliseconds / 3));
+        other.Exec("COMMIT");
+    });
     ClickPrint();
+    release.join();
+
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
-    EXPECT_EQ(cups.WaitForCapturedJobs(2).size(), 2u);
+    EXPECT_EQ(cups.WaitForCapturedJobs(1).size(), 1u);
     EXPECT_TRUE(StoredNames().empty());
     EXPECT_EQ(form->FlatEdit2->Text(), QDate::currentDate().toString(Qt::ISODate));
 }

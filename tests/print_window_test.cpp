@@ -219,4 +219,27 @@ TEST_F(PrintWindow, AClosedTablePrintsLinesOneToFourThenFails)
     EXPECT_TRUE(cups.CapturedJobs().empty());
 }
 
+// The receipt is out when the database refuses the third delete: the message says so, and
+// the lines that stay are those the grid still shows.
+TEST_F(PrintWindow, ARefusedClearingSaysTheReceiptIsOutAndWhichLinesStay)
+{
+    MakeDataFile({"five_sale_lines.sql", "keep_third_line.sql"});
+    StartWindow();
+    form->FlatEdit2->SetText("2024-03-08");
+    ClickPrint();
+
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(
+                                 "The line 第三 may not be deleted. The receipt was printed, but its sale lines could "
+                                 "not all be removed: delete those still in the grid before the next customer.")});
+    const std::vector<std::string> jobs = cups.WaitForCapturedJobs(1);
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::string text = PrivateCups::PdfText(jobs[0]);
+    for (const char* name : {"苹果", "矿泉水", "第三", "面包", "牛奶"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+    const std::vector<QString> kept = {"第三", "面包", "牛奶"};
+    EXPECT_EQ(StoredNames(), kept);
+    EXPECT_EQ(form->ADOQuery1->RecordCount(), 3);
+    EXPECT_EQ(form->FlatEdit2->Text(), "2024-03-08");
+}
+
 } // namespace

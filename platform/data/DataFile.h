@@ -13,8 +13,10 @@ struct DatabaseCloser {
 };
 using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 
-// How long a write waits for another program's lock on the file before it fails.
-constexpr int kLockWaitMilliseconds = 1000;
+// How long a write waits for another program's lock on the file before it fails: as long
+// as a cashier would wait, and short of the desktop's "not responding" alarm, since the
+// window does not answer meanwhile.
+constexpr int kLockWaitMilliseconds = 3000;
 
 // Opens the file named by `path` (a relative path from the working folder; never read as
 // a URI or a special name). Raises the provider's error when the file is missing, cannot

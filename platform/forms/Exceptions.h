@@ -10,6 +10,7 @@ public:
     explicit Exception(std::string message);
 
     const std::string& Message() const noexcept { return message_; }
+    void SetMessage(std::string message) { message_ = std::move(message); }
     const char* what() const noexcept override { return message_.c_str(); }
     virtual const char* ClassName() const noexcept { return "Exception"; }
 

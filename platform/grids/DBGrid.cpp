@@ -8,6 +8,7 @@
 #include "GridHeader.h"
 #include "Guard.h"
 #include "InplaceEdit.h"
+#include "InputDuringHandlers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +56,9 @@ TDBGrid::TDBGrid(QWidget* parent)
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_)
         corner_->installEventFilter(this);
+
+    for (QWidget* part : {static_cast<QWidget*>(this), viewport(), static_cast<QWidget*>(editor_)})
+        HoldInputDuringHandlers(part);
 
     connect(titles_, &QHeaderView::sectionResized, this, &TDBGrid::PlaceEditor);
     connect(qApp, &QApplication::focusChanged, this, &TDBGrid::FocusMoved);
