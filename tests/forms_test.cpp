@@ -91,7 +91,8 @@ TEST(Guard, ShowsForeignExceptionsToo)
 {
     BoxRecorder boxes;
     Guarded([] { throw std::runtime_error("bad state"); });
-    EXPECT_EQ(boxes.Texts(), QStringList{"bad state."});
+    EXPECT_FALSE(Guarded([] { throw 42; }));
+    EXPECT_EQ(boxes.Texts(), (QStringList{"bad state.", "Unknown exception."}));
 }
 
 QProcess* RunProbe(const QStringList& args, const QProcessEnvironment& env)
