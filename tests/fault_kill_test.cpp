@@ -7,6 +7,8 @@
 #include "PrivateCups.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -20,10 +22,12 @@ namespace {
 
 class Cashier {
 public:
-    Cashier(const QString& program, const QString& workingFolder)
+    Cashier(const QString& program, const QString& workingFolder, const QString& temporaryFolder = QString())
     {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!temporaryFolder.isEmpty())
+            environment.insert("TMPDIR", temporaryFolder);
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(workingFolder);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -51,6 +55,15 @@ public:
             process_.waitForReadyRead(100);
         }
         return QString();
+    }
+
+    // The exit code once the program has ended on its own; -1 when it does not.
+    int ExitCode()
+    {
+        if (!process_.waitForFinished(10000) || process_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        Take();
+        return process_.exitCode();
     }
 
     // SIGKILL; the lines written before it are all read.
@@ -128,6 +141,28 @@ TEST_F(KilledProgram, WhileAReceiptIsPrintingTheLineThePrintPostedIsThereToo)
     ExpectIntactFile();
     EXPECT_EQ(StoredNames(), (std::vector<QString>{"苹果", "矿泉水", "面包"}));
     EXPECT_EQ(ShownAtTheNextStart(), "shown 3 苹果|矿泉水|面包");
+    EXPECT_TRUE(cups.CapturedJobs().empty());
+}
+
+// A failure that escapes every guard mid-receipt ends the program with exit code 1 after the
+// closing steps: the open job is cancelled, so nothing of the receipt is printed or left
+// behind, and the connection is closed, which takes the write-ahead log back into the file.
+TEST_F(KilledProgram, AFatalFailureMidReceiptCancelsTheJobAndClosesTheFile)
+{
+    PrivateCups cups;
+    DataFolder temporary;
+    auto cashier = std::make_unique<Cashier>(Program(), elsewhere.Path(QString()), temporary.Path(QString()));
+    ASSERT_EQ(cashier->Ask("post 苹果", "posted"), "posted 苹果");
+    ASSERT_EQ(cashier->Ask("fail 6", "drawn"), "drawn 6");
+    EXPECT_EQ(cashier->ExitCode(), 1);
+    EXPECT_FALSE(cashier->WaitFor("box Exception EOSError in module tessivo at ").isEmpty());
+    EXPECT_EQ(cashier->WaitFor("Out of"), "Out of window handles.");
+
+    EXPECT_FALSE(QFileInfo::exists(folder.Path("data.mdb-wal")));
+    ExpectIntactFile();
+    EXPECT_EQ(StoredNames(), std::vector<QString>{"苹果"});
+    QDirIterator left(temporary.Path(QString()), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(left.hasNext()) << left.next().toStdString();
     EXPECT_TRUE(cups.CapturedJobs().empty());
 }
 

@@ -121,6 +121,15 @@ TEST(Fatal, FailureOutOfTheEntryShowsApplicationErrorAndExitsWithOne)
     }
 }
 
+TEST(Entry, QtsOwnOptionsOnTheCommandLineChangeNothing)
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QProcess> probe(RunProbe({"qt", "-reverse", "-qwindowtitle", "HELLO", "-platform", "minimal"}, env));
+    EXPECT_EQ(probe->exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(probe->readAllStandardOutput()), QString(FATAL_PROBE) + "\nleft to right\n");
+}
+
 TEST(Fatal, NoDisplayGoesToStandardErrorWithExitCodeOne)
 {
     auto env = QProcessEnvironment::systemEnvironment();

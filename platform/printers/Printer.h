@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+class HeldJob;
+
 class TPrinter {
 public:
     TPrinterCanvas& Canvas() { return canvas_; }
@@ -19,16 +21,21 @@ public:
     // Opens a job on the printer, choosing it first if none has been chosen yet. The job
     // ends with End; destroyed without it, it is cancelled.
     std::unique_ptr<TextFileDevice> BeginJob();
+    // Cancels the job that is open, if any, as its destruction would; the text file that
+    // holds it can draw no more. For the end of the program after a fatal failure.
+    void CancelOpenJob();
 
     // Tests watch the pieces the text device is handed, with the font size they are drawn in.
     std::function<void(std::string_view piece, int points)> PieceWatcher;
 
 private:
     friend class PrinterJob;
+    friend class HeldJob;
 
     TPrinterCanvas canvas_;
     bool printing_ = false;
     std::optional<CupsDestination> destination_;
+    HeldJob* openJob_ = nullptr;
 };
 
 // The one printer object of the program.
