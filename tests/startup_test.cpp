@@ -6,71 +6,14 @@
 #include "FileNameText.h"
 #include "Spawn.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
-#include <functional>
 #include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A started program whose output is read as it comes, so that it never waits on the pipe.
-class Running {
-public:
-    Running(const fs::path& program, const std::string& workingFolder)
-        : spawned_(SpawnWithOutput({program.native()}, true, workingFolder))
-    {
-        fcntl(spawned_.output, F_SETFL, O_NONBLOCK);
-    }
-    ~Running()
-    {
-        if (exitCode_ < 0) {
-            ::kill(spawned_.pid, SIGKILL);
-            waitpid(spawned_.pid, nullptr, 0);
-        }
-        close(spawned_.output);
-    }
-
-    // True once the program has ended, with its exit code in ExitCode().
-    bool Ended()
-    {
-        char buffer[4096];
-        for (ssize_t n; (n = read(spawned_.output, buffer, sizeof buffer)) > 0;)
-            output_.append(buffer, static_cast<std::size_t>(n));
-        int status = 0;
-        if (exitCode_ < 0 && waitpid(spawned_.pid, &status, WNOHANG) == spawned_.pid)
-            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return exitCode_ >= 0;
-    }
-    // Waits up to `milliseconds` for `done`, reading the output meanwhile.
-    bool WaitFor(const std::function<bool()>& done, int milliseconds)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > milliseconds)
-                return false;
-            Ended();
-            QThread::msleep(20);
-        }
-        return true;
-    }
-    void Signal(int sig) { ::kill(spawned_.pid, sig); }
-    int ExitCode() const { return exitCode_; }
-    const std::string& Output() const { return output_; }
-
-private:
-    Spawned spawned_;
-    std::string output_;
-    int exitCode_ = -1;
-};
 
 class Startup : public ::testing::Test {
 protected:
@@ -91,7 +34,7 @@ protected:
     // exit code 0. False when it never connected.
     bool ConnectsThenEnds(const fs::path& dir)
     {
-        Running program(dir / "tessivo", EncodeFileName(elsewhere.Path(QString())).toStdString());
+        RunningProgram program({(dir / "tessivo").native()}, EncodeFileName(elsewhere.Path(QString())).toStdString());
         const bool connected =
             program.WaitFor([&] { return fs::exists(dir / "data.mdb-wal") || program.Ended(); }, 20000) &&
             !program.Ended();
