@@ -10,7 +10,7 @@
 #include "GridWindow.h"
 #include "InplaceEdit.h"
 #include "PrivateX.h"
-#include "Spawn.h"
+#include "ProgramUnderX.h"
 #include "XInput.h"
 
 #include <QApplication>
@@ -21,11 +21,9 @@
 #include <QTimer>
 
 #include <csignal>
-#include <filesystem>
 
 namespace {
 
-constexpr int kWait = 10000;
 const QString kPasted = QStringLiteral("简便的Tessivo");
 
 class CellEditsUnderX : public GridWindow {
@@ -131,30 +129,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBoxUnderX,
                                            ConfirmAnswer{"Enter", "Return", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The real program in a folder of its own, on the same X server.
-class ProgramUnderX : public ::testing::Test {
-protected:
-    ProgramUnderX() { folder.PlaceProgram(TESSIVO_PROGRAM); }
-
-    void Start()
-    {
-        program = std::make_unique<RunningProgram>(std::vector<std::string>{folder.Path("tessivo").toStdString()},
-                                                   elsewhere.Path(QString()).toStdString());
-    }
-    // The program's shown window whose title matches `pattern`, once there is one.
-    unsigned long WaitForWindow(const QString& pattern)
-    {
-        std::vector<unsigned long> windows;
-        program->WaitFor([&] { return !(windows = XInput::Windows(program->Pid(), pattern)).empty(); }, kWait);
-        return windows.empty() ? 0 : windows.front();
-    }
-    std::vector<QString> StoredNames() { return OtherCopy(folder.Path()).Column("select \"品名\" from xiaoshou"); }
-
-    DataFolder folder;
-    DataFolder elsewhere;
-    std::unique_ptr<RunningProgram> program;
-};
-
 TEST_F(ProgramUnderX, TheConnectionBoxStandsInTheScreensCentre)
 {
     Start();
@@ -193,7 +167,7 @@ TEST_P(SigtermUnderX, EndsTheProgramFromInsideABoxKeepingTheSaleLines)
         folder.MakeSaleLines({"five_sale_lines.sql"});
     Start();
     if (*GetParam().keys) {
-        ASSERT_NE(WaitForWindow("^Tessivo-"), 0u) << program->Output();
+        ASSERT_TRUE(WaitForMainWindow()) << program->Output();
         // The date field has the focus: Enter, Enter leads into the grid.
         XInput::Keys(QString(GetParam().keys).split(' '));
     }
