@@ -8,10 +8,10 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ namespace {
 
 class Cashier {
 public:
-    Cashier(const QString& program, const QString& workingFolder, const QString& temporaryFolder = QString())
+    // `temporaryFolder` is the program's TMPDIR when given.
+    Cashier(const QString& program, const QString& workingFolder, const QString& temporaryFolder = {})
     {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -144,28 +145,6 @@ TEST_F(KilledProgram, WhileAReceiptIsPrintingTheLineThePrintPostedIsThereToo)
     EXPECT_TRUE(cups.CapturedJobs().empty());
 }
 
-// A failure that escapes every guard mid-receipt ends the program with exit code 1 after the
-// closing steps: the open job is cancelled, so nothing of the receipt is printed or left
-// behind, and the connection is closed, which takes the write-ahead log back into the file.
-TEST_F(KilledProgram, AFatalFailureMidReceiptCancelsTheJobAndClosesTheFile)
-{
-    PrivateCups cups;
-    DataFolder temporary;
-    auto cashier = std::make_unique<Cashier>(Program(), elsewhere.Path(QString()), temporary.Path(QString()));
-    ASSERT_EQ(cashier->Ask("post 苹果", "posted"), "posted 苹果");
-    ASSERT_EQ(cashier->Ask("fail 6", "drawn"), "drawn 6");
-    EXPECT_EQ(cashier->ExitCode(), 1);
-    EXPECT_FALSE(cashier->WaitFor("box Exception EOSError in module tessivo at ").isEmpty());
-    EXPECT_EQ(cashier->WaitFor("Out of"), "Out of window handles.");
-
-    EXPECT_FALSE(QFileInfo::exists(folder.Path("data.mdb-wal")));
-    ExpectIntactFile();
-    EXPECT_EQ(StoredNames(), std::vector<QString>{"苹果"});
-    QDirIterator left(temporary.Path(QString()), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
-    EXPECT_FALSE(left.hasNext()) << left.next().toStdString();
-    EXPECT_TRUE(cups.CapturedJobs().empty());
-}
-
 // Rows that the events say are in the file: posted since the last completed clearing. A
 // post under way may have reached the file; a clearing under way has deleted the first of
 // them, one at a time.
@@ -225,6 +204,28 @@ TEST_F(KilledProgram, AtAnyMomentOfPostsAndClearingsTheFileHoldsWhatWasWritten)
                 events << line;
         EXPECT_TRUE(FileMatches(events, before, StoredNames())) << "round " << round;
     }
+}
+
+// A failure that escapes every guard mid-receipt ends the program with exit code 1 after the
+// closing steps: the open job is cancelled, so nothing of the receipt is printed or left
+// behind, and the connection is closed, which takes the write-ahead log back into the file.
+TEST_F(KilledProgram, AFatalFailureMidReceiptCancelsTheJobAndClosesTheFile)
+{
+    PrivateCups cups;
+    QTemporaryDir temporary;
+    auto cashier = std::make_unique<Cashier>(Program(), elsewhere.Path(QString()), temporary.path());
+    ASSERT_EQ(cashier->Ask("post 苹果", "posted"), "posted 苹果");
+    ASSERT_EQ(cashier->Ask("fail 6", "drawn"), "drawn 6");
+    EXPECT_EQ(cashier->ExitCode(), 1);
+    EXPECT_FALSE(cashier->WaitFor("box Exception EOSError in module tessivo at ").isEmpty());
+    EXPECT_EQ(cashier->WaitFor("Out of"), "Out of window handles.");
+
+    EXPECT_FALSE(QFile::exists(folder.Path("data.mdb-wal")));
+    ExpectIntactFile();
+    EXPECT_EQ(StoredNames(), std::vector<QString>{"苹果"});
+    QDirIterator left(temporary.path(), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(left.hasNext()) << left.next().toStdString();
+    EXPECT_TRUE(cups.CapturedJobs().empty());
 }
 
 } // namespace
