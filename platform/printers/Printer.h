@@ -12,6 +12,7 @@
 #include <string_view>
 
 class HeldJob;
+class PrinterJob;
 
 class TPrinter {
 public:
@@ -31,6 +32,9 @@ public:
 private:
     friend class PrinterJob;
     friend class HeldJob;
+
+    // The job itself, which BeginJob hands out held by the printer.
+    std::unique_ptr<PrinterJob> OpenJob();
 
     TPrinterCanvas canvas_;
     bool printing_ = false;
