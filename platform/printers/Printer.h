@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-class HeldJob;
+class PrinterJobHold;
 class PrinterJob;
 
 class TPrinter {
@@ -31,7 +31,7 @@ public:
 
 private:
     friend class PrinterJob;
-    friend class HeldJob;
+    friend class PrinterJobHold;
 
     // The job itself, which BeginJob hands out held by the printer.
     std::unique_ptr<PrinterJob> OpenJob();
@@ -39,7 +39,7 @@ private:
     TPrinterCanvas canvas_;
     bool printing_ = false;
     std::optional<CupsDestination> destination_;
-    HeldJob* openJob_ = nullptr;
+    PrinterJobHold* openJob_ = nullptr;
 };
 
 // The one printer object of the program.

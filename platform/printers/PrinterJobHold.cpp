@@ -7,13 +7,13 @@
 #include "PrinterErrors.h"
 #include "PrinterJob.h"
 
-class HeldJob : public TextFileDevice {
+class PrinterJobHold : public TextFileDevice {
 public:
-    HeldJob(TPrinter& printer, std::unique_ptr<PrinterJob> job) : printer_(printer), job_(std::move(job))
+    PrinterJobHold(TPrinter& printer, std::unique_ptr<PrinterJob> job) : printer_(printer), job_(std::move(job))
     {
         printer_.openJob_ = this;
     }
-    ~HeldJob() override { printer_.openJob_ = nullptr; }
+    ~PrinterJobHold() override { printer_.openJob_ = nullptr; }
 
     void Draw(std::string_view piece) override { Job().Draw(piece); }
     void End() override { Job().End(); }
@@ -35,7 +35,7 @@ std::unique_ptr<TextFileDevice> TPrinter::BeginJob()
 {
     static const bool cancelledAtAFatalEnd = (AtFatalEnd([] { Printer()->CancelOpenJob(); }), true);
     (void)cancelledAtAFatalEnd;
-    return std::make_unique<HeldJob>(*this, OpenJob());
+    return std::make_unique<PrinterJobHold>(*this, OpenJob());
 }
 
 void TPrinter::CancelOpenJob()
