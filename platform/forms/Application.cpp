@@ -281,6 +281,7 @@ void AtFatalEnd(void (*work)())
 int RunProgram(int, char*[], const std::function<void()>& entry)
 {
     qInstallMessageHandler(QtMessages);
+    // Qt keeps the argument list it is given for the life of the application.
     static std::string programFile = ProgramFileName();
     static char* arguments[] = {programFile.data(), nullptr};
     static int count = 1;

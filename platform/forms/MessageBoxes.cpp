@@ -48,8 +48,8 @@ private:
 
 int ShowQMessageBox(const BoxRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
     ScreenCentring centring;
+    QMessageBox box(QApplication::activeWindow());
     if (!box.parentWidget())
         box.installEventFilter(&centring);
     box.setWindowTitle(request.caption);
