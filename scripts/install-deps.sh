@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  openbox xdotool x11-utils libsm-dev libice-dev
 )
 
 missing=()

@@ -3,10 +3,9 @@
 #include "UnitMain.h"
 
 #include "ADODB.h"
+#include "FileNameText.h"
 #include "MessageBoxes.h"
 #include "ProgramFile.h"
-
-#include <QFile>
 
 namespace {
 
@@ -30,9 +29,9 @@ void TFormMain::FormCreate(TObject*)
         const std::string connectionString = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
                                              QuoteConnectionValue(dataFile) +
                                              ";Persist Security Info=False;Jet OLEDB:Database Password=''";
-        ADOConnection1->SetConnectionString(QFile::decodeName(QByteArray::fromStdString(connectionString)));
+        ADOConnection1->SetConnectionString(DecodeFileName(QByteArray::fromStdString(connectionString)));
         ADOConnection1->SetConnected(true);
-    } catch (const std::exception&) {
+    } catch (...) {
         MessageDlg(QStringLiteral("提示：数据库连接出错！"), TMsgDlgType::mtError, {TMsgDlgBtn::mbYes}, 0);
     }
 }

@@ -3,14 +3,17 @@
 
 #include "ADODB.h"
 #include "DataFiles.h"
+#include "FileNameText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +38,28 @@ std::string Cut(const QString& path, std::size_t size)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.read(static_cast<qint64>(size)).toStdString();
+}
+
+// Moves `file` to `path` (file-system bytes), making the folders on the way.
+QString MoveTo(const QString& file, const QByteArray& path)
+{
+    const std::filesystem::path target(path.toStdString());
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::rename(EncodeFileName(file).toStdString(), target);
+    return DecodeFileName(path);
+}
+
+// A data.mdb path of exactly `length` bytes under `root`, in folders of at most 200 bytes.
+QByteArray PathOfLength(QByteArray root, int length)
+{
+    const QByteArray leaf = "/data.mdb";
+    while (root.size() + leaf.size() < length) {
+        const qsizetype left = length - leaf.size() - root.size() - 1;
+        // No folder of a single byte at the end: the last one takes what the one before spares.
+        const qsizetype part = left > 200 ? std::min<qsizetype>(200, left - 2) : left;
+        root += '/' + QByteArray(part, 'a');
+    }
+    return root + leaf;
 }
 
 class ConnectionTest : public ::testing::Test {
@@ -143,6 +168,57 @@ TEST_F(ConnectionTest, FileThatCannotBeOpened)
     const QString path = folder.Path();
     ASSERT_TRUE(QDir().mkdir(path));
     EXPECT_EQ(Refusal(WithDataSource(path.toStdString())), "Could not open file " + Quoted(path) + ": Is a directory");
+}
+
+TEST_F(ConnectionTest, AFolderNamedInAnotherEncodingIsFoundByItsBytes)
+{
+    // 收银 in GBK, as an archive made on a Chinese Windows unpacks it on a UTF-8 system.
+    const QByteArray gbk = EncodeFileName(folder.Path(QString())) + "\xca\xd5\xd2\xf8/data.mdb";
+    const QString path = MoveTo(folder.MakeSaleLines({"five_sale_lines.sql"}), gbk);
+    EXPECT_EQ(EncodeFileName(path), gbk);
+    const std::string text = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + gbk.toStdString() + ";Jet OLEDB:Database Password=''";
+    connection.SetConnectionString(DecodeFileName(QByteArray::fromStdString(text)));
+    EXPECT_NO_THROW(connection.Open());
+    EXPECT_TRUE(connection.Connected());
+}
+
+TEST_F(ConnectionTest, APathTooLongForTheEngineIsRefusedAsSuch)
+{
+    const QByteArray root = EncodeFileName(folder.Path(QStringLiteral("long")));
+    const QString fits = MoveTo(folder.MakeSaleLines(), PathOfLength(root + "/fits", 504));
+    connection.SetConnectionString(ConnectionStringFor(fits));
+    EXPECT_NO_THROW(connection.Open());
+    connection.Close();
+
+    const QString tooLong = MoveTo(folder.MakeSaleLines(), PathOfLength(root + "/too", 505));
+    EXPECT_EQ(Refusal(WithDataSource(tooLong.toStdString())),
+              "Could not open file " + Quoted(tooLong) +
+                  ": its path is 505 bytes long, and the database engine takes paths of at most 504 bytes");
+}
+
+// The write-ahead log needs the folder. Root writes anywhere, so as root the attempt is made
+// by another user, in a child process that may give its rights up.
+TEST_F(ConnectionTest, AFolderThatCannotBeWrittenIsRefusedAsSuch)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString shop = folder.Path(QStringLiteral("shop"));
+    const QString path = MoveTo(folder.MakeSaleLines(), EncodeFileName(shop + "/data.mdb"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(shop, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(folder.Path(QString()), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                                QFile::ReadOther | QFile::ExeOther));
+    const std::string expected = "Could not open file " + Quoted(path) + ": its folder " + Quoted(shop) +
+                                 " cannot be written (Permission denied), and the database keeps its log there";
+    const auto attempt = [&] {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(2);
+        const std::string message = Refusal(WithDataSource(path.toStdString()));
+        std::fprintf(stderr, "%s\n", message.c_str());
+        _exit(message == expected ? 0 : 1);
+    };
+    EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "");
+    QFile::setPermissions(shop, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(ConnectionTest, ProviderAndPassword)

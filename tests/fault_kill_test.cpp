@@ -59,6 +59,15 @@ public:
         return QString();
     }
 
+    // The exit code once the program has ended on its own; -1 when it does not.
+    int ExitCode()
+    {
+        if (!process_.waitForFinished(10000) || process_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        Take();
+        return process_.exitCode();
+    }
+
     // SIGKILL; the lines written before it are all read.
     void Kill()
     {
@@ -211,6 +220,28 @@ TEST_F(KilledProgram, AtAnyMomentOfPostsAndClearingsTheFileHoldsWhatWasWritten)
                 events << line;
         EXPECT_TRUE(FileMatches(events, before, StoredNames())) << "round " << round;
     }
+}
+
+// A failure that escapes every guard mid-receipt ends the program with exit code 1 after the
+// closing steps: the open job is cancelled, so nothing of the receipt is printed or left
+// behind, and the connection is closed, which takes the write-ahead log back into the file.
+TEST_F(KilledProgram, AFatalFailureMidReceiptCancelsTheJobAndClosesTheFile)
+{
+    PrivateCups cups;
+    QTemporaryDir temporary;
+    auto cashier = std::make_unique<Cashier>(Program(), elsewhere.Path(QString()), temporary.path());
+    ASSERT_EQ(cashier->Ask("post 苹果", "posted"), "posted 苹果");
+    ASSERT_EQ(cashier->Ask("fail 6", "drawn"), "drawn 6");
+    EXPECT_EQ(cashier->ExitCode(), 1);
+    EXPECT_FALSE(cashier->WaitFor("box Exception EOSError in module tessivo at ").isEmpty());
+    EXPECT_EQ(cashier->WaitFor("Out of"), "Out of window handles.");
+
+    EXPECT_FALSE(QFile::exists(folder.Path("data.mdb-wal")));
+    ExpectIntactFile();
+    EXPECT_EQ(StoredNames(), std::vector<QString>{"苹果"});
+    QDirIterator left(temporary.path(), {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(left.hasNext()) << left.next().toStdString();
+    EXPECT_TRUE(cups.CapturedJobs().empty());
 }
 
 } // namespace

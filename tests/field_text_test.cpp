@@ -35,11 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NumberCase{"SevenFifty", QVariant(7.50), "7.5"}, NumberCase{"SevenPointZero", QVariant(7.0), "7"},
                       NumberCase{"OneTenth", QVariant(0.1), "0.1"},
                       NumberCase{"TenToTheFourteen", QVariant(1e14), "100000000000000"},
-                      NumberCase{"TenToTheFifteen", QVariant(1e15), "1e+15"},
-                      NumberCase{"TenToTheTwenty", QVariant(1e20), "1e+20"},
-                      NumberCase{"EighteenDigitsAsFloat", QVariant(123456789012345678.0), "1.23456789012346e+17"},
+                      NumberCase{"TenToTheFifteen", QVariant(1e15), "1E15"},
+                      NumberCase{"TenToTheTwenty", QVariant(1e20), "1E20"},
+                      NumberCase{"EighteenDigitsAsFloat", QVariant(123456789012345678.0), "1.23456789012346E17"},
                       NumberCase{"EighteenDigitsWhole", QVariant(qlonglong(123456789012345678)), "123456789012345678"},
-                      NumberCase{"Small", QVariant(0.00001), "1e-05"},
+                      NumberCase{"Small", QVariant(0.00001), "1E-5"},
+                      NumberCase{"SmallNegative", QVariant(-2.5e-7), "-2.5E-7"},
+                      NumberCase{"TenToTheHundred", QVariant(1e100), "1E100"},
                       NumberCase{"NegativeZero", QVariant(-0.0), "0"},
                       NumberCase{"Negative", QVariant(-2.25), "-2.25"}, NumberCase{"Null", QVariant(), ""},
                       NumberCase{"Text", QVariant(QStringLiteral(" 苹果 ")), " 苹果 "}),
@@ -116,7 +118,7 @@ TEST_F(FieldTest, NumbersReadFromTheFile)
     std::vector<QString> texts;
     for (query.First(); !query.Eof(); query.Next())
         texts.push_back(Field("n")->AsString() + "|" + Field("i")->AsString());
-    EXPECT_EQ(texts, Names({"7.5|7", "0.1|-3", "1e+20|123456789012345678", "0|", "|"}));
+    EXPECT_EQ(texts, Names({"7.5|7", "0.1|-3", "1E20|123456789012345678", "0|", "|"}));
     EXPECT_TRUE(Field("i")->IsNull());
 }
 

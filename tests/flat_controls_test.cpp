@@ -1,5 +1,5 @@
 // The flat-look controls under the mouse: the print button's states and when it clicks,
-// the edit fields' hover colour, the label's click.
+// the edit fields' hover colour and the length of their text, the label's click.
 
 #include "BoxRecorder.h"
 #include "Exceptions.h"
@@ -152,6 +152,21 @@ INSTANTIATE_TEST_SUITE_P(Focus, EditHover,
                          [](const ::testing::TestParamInfo<HoverCase>& info) {
                              return std::string(info.param.focused) + "_" + info.param.hovered;
                          });
+
+TEST_F(FlatControlsTest, EditFieldsTakeTextOfAnyLength)
+{
+    const QString longer(40000, 'x');
+    for (TFlatEdit* edit : form->Client()->findChildren<TFlatEdit*>()) {
+        edit->SetText(longer);
+        EXPECT_EQ(edit->Text(), longer) << edit->objectName().toStdString();
+        if (!edit->isEnabled())
+            continue;
+        FocusControl(edit);
+        edit->end(false);
+        QTest::keyClicks(edit, "yz");
+        EXPECT_EQ(edit->Text(), longer + "yz") << edit->objectName().toStdString();
+    }
+}
 
 TEST_F(FlatControlsTest, TheLabelClicksWhenReleasedOverIt)
 {

@@ -91,7 +91,8 @@ TEST(Guard, ShowsForeignExceptionsToo)
 {
     BoxRecorder boxes;
     Guarded([] { throw std::runtime_error("bad state"); });
-    EXPECT_EQ(boxes.Texts(), QStringList{"bad state."});
+    EXPECT_FALSE(Guarded([] { throw 42; }));
+    EXPECT_EQ(boxes.Texts(), (QStringList{"bad state.", "Unknown exception."}));
 }
 
 QProcess* RunProbe(const QStringList& args, const QProcessEnvironment& env)
@@ -118,6 +119,15 @@ TEST(Fatal, FailureOutOfTheEntryShowsApplicationErrorAndExitsWithOne)
                         .hasMatch())
             << where << ": " << out.toStdString();
     }
+}
+
+TEST(Entry, QtsOwnOptionsOnTheCommandLineChangeNothing)
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QProcess> probe(RunProbe({"qt", "-reverse", "-qwindowtitle", "HELLO", "-platform", "minimal"}, env));
+    EXPECT_EQ(probe->exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(probe->readAllStandardOutput()), QString(FATAL_PROBE) + "\nleft to right\n");
 }
 
 TEST(Fatal, NoDisplayGoesToStandardErrorWithExitCodeOne)

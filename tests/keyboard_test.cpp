@@ -301,6 +301,8 @@ TEST_F(CellKeys, CtrlDeleteAsksAndOnlyOKWithTheEditorClosedDeletes)
     EXPECT_EQ(boxes.boxes[0].caption, "Confirm");
     EXPECT_EQ(boxes.boxes[0].text, "Delete record?");
     EXPECT_EQ(boxes.boxes[0].buttons, (QStringList{"OK", "Cancel"}));
+    EXPECT_EQ(boxes.boxes[0].defaultButton, 0);
+    EXPECT_EQ(boxes.boxes[0].escapeButton, 1);
     EXPECT_EQ(Stored("品名").size(), 5u);
 
     boxes.Answer(-1);

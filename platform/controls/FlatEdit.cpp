@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <limits>
+
 namespace {
 // The frame and the band inside it, each side.
 constexpr int kFrame = 1;
@@ -23,6 +25,8 @@ TFlatEdit::TFlatEdit(QWidget* parent)
       colorBorder_(FlatDefaults::Border)
 {
     setFrame(false);
+    // No field limits the length of its text; Qt's own default would stop at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     setAutoFillBackground(true);
     setTextMargins(kBand, kBand, kBand, kBand);
     // Whether the mouse shows depends on the focus anywhere and on the program being active.

@@ -1,7 +1,8 @@
 #pragma once
 // The database connection: a connection string naming the provider and its data file, and
 // the open session with that file. The string is held in 16-bit characters, decoded from the
-// program's 8-bit text as file names are (QFile::decodeName).
+// program's 8-bit text as file names are (DecodeFileName), so the file's name comes back
+// byte for byte.
 
 #include <QObject>
 #include <QString>

@@ -1,15 +1,15 @@
 #include "DataFile.h"
 
+#include "FileNameText.h"
 #include "ProviderError.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +21,8 @@ constexpr std::size_t kHeaderSize = 100;
 
 class Failures {
 public:
-    explicit Failures(const QString& path) : quoted_("'" + path.toStdString() + "'") {}
+    // The name as the locale shows it; bytes it cannot show stand as U+FFFD.
+    explicit Failures(const QString& path) : quoted_("'" + QString::fromUtf8(EncodeFileName(path)).toStdString() + "'") {}
 
     [[noreturn]] void Missing() const { ProviderError("Could not find file " + quoted_ + "."); }
     [[noreturn]] void Unopenable(const std::string& reason) const
@@ -39,10 +40,35 @@ private:
 };
 
 // A path the engine reads as nothing but a file: absolute, so that no "file:" URI and no
-// ":memory:" or empty name reaches it.
+// ":memory:" or empty name reaches it. Its bytes are the file system's, whatever the locale.
 QByteArray FileName(const QString& path)
 {
-    return QFile::encodeName(path.startsWith('/') ? path : QDir::currentPath() + '/' + path);
+    const QByteArray name = EncodeFileName(path);
+    if (name.startsWith('/'))
+        return name;
+    std::error_code ec;
+    return QByteArray::fromStdString(std::filesystem::current_path(ec).native()) + '/' + name;
+}
+
+// The engine refuses a path that leaves no room within its limit for its journal's name
+// beside the file, which it calls a file it cannot open.
+void CheckLength(const QByteArray& fileName, const Failures& fail)
+{
+    const int limit = sqlite3_vfs_find(nullptr)->mxPathname - int(std::strlen("-journal"));
+    if (fileName.size() > limit)
+        fail.Unopenable("its path is " + std::to_string(fileName.size()) +
+                        " bytes long, and the database engine takes paths of at most " + std::to_string(limit) +
+                        " bytes");
+}
+
+// The write-ahead log and its index lie beside the file, so the folder must take new files;
+// without them the first post would fail as "attempt to write a readonly database".
+void CheckFolderWritable(const QByteArray& fileName, const Failures& fail)
+{
+    const QByteArray folder = fileName.left(std::max<qsizetype>(fileName.lastIndexOf('/'), 1));
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        fail.Unopenable("its folder '" + QString::fromUtf8(folder).toStdString() + "' cannot be written (" +
+                        std::strerror(errno) + "), and the database keeps its log there");
 }
 
 // An empty file would read to the engine as an empty database, and be written as one.
@@ -122,6 +148,8 @@ DatabaseHandle OpenDataFile(const QString& path)
         fail.Missing();
     const QByteArray fileName = FileName(path);
     CheckHeader(fileName, fail);
+    CheckLength(fileName, fail);
+    CheckFolderWritable(fileName, fail);
 
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(fileName.constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);

@@ -8,6 +8,20 @@
 
 namespace {
 
+// C's exponent ("e+15", "e-05") in the platform's form: a capital E, a sign only when it is
+// negative, no leading zeros ("E15", "E-5").
+QString WithPlatformExponent(const QString& text)
+{
+    const qsizetype e = text.indexOf('e');
+    if (e < 0)
+        return text;
+    const bool negative = text.at(e + 1) == '-';
+    QString digits = text.mid(e + 2);
+    while (digits.size() > 1 && digits.front() == '0')
+        digits.remove(0, 1);
+    return text.left(e) + (negative ? "E-" : "E") + digits;
+}
+
 QLocale NumberLocale()
 {
     QLocale locale;
@@ -26,7 +40,7 @@ QString FloatText(double value)
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
     QString text = QString::fromLatin1(buffer, end - buffer);
     text.replace('.', QLocale().decimalPoint());
-    return text;
+    return WithPlatformExponent(text);
 }
 
 QString ValueText(const QVariant& value)

@@ -7,7 +7,8 @@
 #include <optional>
 
 // Null reads as empty text; a floating-point number in its shortest general form with at
-// most 15 significant digits (7.50 gives "7.5", 7.00 gives "7", 1e20 gives "1e+20").
+// most 15 significant digits (7.50 gives "7.5", 7.00 gives "7", 1e20 gives "1E20", 0.00001
+// gives "1E-5").
 QString ValueText(const QVariant& value);
 QString FloatText(double value);
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <typeinfo>
 #include <unistd.h>
+#include <utility>
 
 TApplication* Application = nullptr;
 
@@ -58,7 +59,28 @@ QString FatalText(const std::exception& e)
     return FatalErrorText(ClassNameOf(e).c_str(), module, offset, e.what());
 }
 
-// A failure that escapes every window's guard is fatal, as one that escapes the entry.
+std::vector<void (*)()>& FatalEndWork()
+{
+    static std::vector<void (*)()> work;
+    return work;
+}
+
+// The closing steps with what exists at that moment, after the failure has been shown: the
+// units' work, then the main form with its connection. A failure on the way ends at once.
+void CloseAfterFatalFailure()
+{
+    static bool closing = false;
+    if (std::exchange(closing, true))
+        std::_Exit(1);
+    for (void (*work)() : FatalEndWork())
+        work();
+    if (Application)
+        Application->FreeMainForm();
+}
+
+// A failure that escapes every window's guard is fatal, as one that escapes the entry. The
+// session manager's last word ("die") comes as Quit, on which Qt would close every window:
+// the program ends as at the end of a session instead, without closing its form.
 class GuardedApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -71,7 +93,18 @@ public:
         } catch (...) {
             ShowFatalError(Exception("Unknown exception"));
         }
+        CloseAfterFatalFailure();
         std::_Exit(1);
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::Quit && Application) {
+            Application->EndSession();
+            return true;
+        }
+        return QApplication::event(e);
     }
 };
 
@@ -86,6 +119,7 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
     }
     const QString text = FatalText(EOSError(message.trimmed().section('\n', 0, 0).toStdString()));
     std::fprintf(stderr, "Application Error\n%s\n", text.toLocal8Bit().constData());
+    CloseAfterFatalFailure();
     std::_Exit(1);
 }
 
@@ -125,9 +159,14 @@ TApplication::TApplication() : title_(TitleFromFileName(ProgramFileName())), pre
 
 TApplication::~TApplication()
 {
-    delete mainForm_;
+    FreeMainForm();
     if (Application == this)
         Application = previous_;
+}
+
+void TApplication::FreeMainForm()
+{
+    delete mainForm_;
 }
 
 TForm* TApplication::MainForm() const
@@ -187,6 +226,9 @@ void TApplication::SetTerminated()
 void TApplication::EndSession()
 {
     SetTerminated();
+    // Every event loop ends, a modal box's too, and any that starts later ends at once: no
+    // box holds the end up.
+    QCoreApplication::exit(0);
 }
 
 bool TApplication::event(QEvent* e)
@@ -231,24 +273,30 @@ void ShowFatalError(const std::exception& e)
     ShowBox(box);
 }
 
-int RunProgram(int argc, char* argv[], const std::function<void()>& entry)
+void AtFatalEnd(void (*work)())
+{
+    FatalEndWork().push_back(work);
+}
+
+int RunProgram(int, char*[], const std::function<void()>& entry)
 {
     qInstallMessageHandler(QtMessages);
-    GuardedApplication qtApp(argc, argv);
+    // Qt keeps the argument list it is given for the life of the application.
+    static std::string programFile = ProgramFileName();
+    static char* arguments[] = {programFile.data(), nullptr};
+    static int count = 1;
+    GuardedApplication qtApp(count, arguments);
     QApplication::setQuitOnLastWindowClosed(false);
     TApplication app;
-    QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) {
-        Application->EndSession();
-    });
     WatchTerminatingSignals();
     try {
         entry();
+        return 0;
     } catch (const std::exception& e) {
         ShowFatalError(e);
-        return 1;
     } catch (...) {
         ShowFatalError(Exception("Unknown exception"));
-        return 1;
     }
-    return 0;
+    CloseAfterFatalFailure();
+    return 1;
 }

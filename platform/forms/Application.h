@@ -55,8 +55,11 @@ public:
     void RunAfterHandlers();
 
     // The session ends or a terminating signal came: the program ends without closing
-    // its form.
+    // its form, from inside a modal box as from the message loop.
     void EndSession();
+
+    // The main form goes, with its components (the connection among them).
+    void FreeMainForm();
 
     bool event(QEvent* e) override;
 
@@ -76,8 +79,14 @@ extern TApplication* Application;
 
 // The program entry's frame: makes the QApplication and the application object, runs
 // `entry`, and turns a failure that escapes it into the last-resort box and exit code 1.
+// The command line is not read: Qt gets the program file's name alone, so that its own
+// options change nothing.
 int RunProgram(int argc, char* argv[], const std::function<void()>& entry);
 
 // The last-resort handler: "Application Error", or standard error where no window can be
 // shown.
 void ShowFatalError(const std::exception& e);
+
+// Work of a unit for the end of the program after a fatal failure (the printer cancels the
+// job that is open), run before the main form goes and the program exits with code 1.
+void AtFatalEnd(void (*work)());

@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "Exceptions.h"
 
-
 namespace {
 int depth = 0;
 }
@@ -17,6 +16,8 @@ bool Guarded(const std::function<void()>& body)
         completed = true;
     } catch (const std::exception& e) {
         Application->HandleException(e);
+    } catch (...) {
+        Application->HandleException(Exception("Unknown exception"));
     }
     if (--depth == 0)
         Application->RunAfterHandlers();

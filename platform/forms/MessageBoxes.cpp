@@ -3,13 +3,55 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <vector>
 
 namespace {
 
+// Qt places a box before it takes its final size, and without the frame that the window
+// manager adds, so a box without an owner window comes up off the screen's centre. It is
+// centred once it is shown, and again at its first event once it is in its frame (no event
+// of its own says so).
+class ScreenCentring : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show || (!framed_ && box->isVisible() && Framed(box)))
+            Centre(box);
+        return false;
+    }
+
+private:
+    bool Framed(QWidget* box) const { return box->windowHandle() && !box->windowHandle()->frameMargins().isNull(); }
+
+    // The frame's outer edge is centred. The window manager here puts the frame where the
+    // window asks to stand, and Qt, once it knows the frame, would add the frame to a
+    // widget's move: the window itself is asked to stand at the frame's place.
+    void Centre(QWidget* box)
+    {
+        framed_ = Framed(box);
+        const QMargins frame = framed_ ? box->windowHandle()->frameMargins() : QMargins();
+        const QRect area = box->screen()->availableGeometry();
+        const QSize outer = box->size().grownBy(frame);
+        const QPoint corner(area.x() + (area.width() - outer.width()) / 2,
+                            area.y() + (area.height() - outer.height()) / 2);
+        if (framed_)
+            box->windowHandle()->setPosition(corner);
+        else
+            box->move(corner);
+    }
+
+    bool framed_ = false;
+};
+
 int ShowQMessageBox(const BoxRequest& request)
 {
+    ScreenCentring centring;
     QMessageBox box(QApplication::activeWindow());
+    if (!box.parentWidget())
+        box.installEventFilter(&centring);
     box.setWindowTitle(request.caption);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
@@ -25,8 +67,8 @@ int ShowQMessageBox(const BoxRequest& request)
         buttons.push_back(box.addButton(caption, QMessageBox::AcceptRole));
     if (request.defaultButton >= 0 && request.defaultButton < int(buttons.size()))
         box.setDefaultButton(buttons[request.defaultButton]);
-    // Closing the box with its close box or Esc answers "none" (-1).
-    box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    if (request.escapeButton >= 0 && request.escapeButton < int(buttons.size()))
+        box.setEscapeButton(buttons[request.escapeButton]);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -71,7 +113,11 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_
         case TMsgDlgBtn::mbYes: request.buttons << "&Yes"; results.push_back(TModalResult::mrYes); break;
         case TMsgDlgBtn::mbNo: request.buttons << "&No"; results.push_back(TModalResult::mrNo); break;
         case TMsgDlgBtn::mbOK: request.buttons << "OK"; results.push_back(TModalResult::mrOk); break;
-        case TMsgDlgBtn::mbCancel: request.buttons << "Cancel"; results.push_back(TModalResult::mrCancel); break;
+        case TMsgDlgBtn::mbCancel:
+            request.escapeButton = int(request.buttons.size());
+            request.buttons << "Cancel";
+            results.push_back(TModalResult::mrCancel);
+            break;
         }
     }
     const int pressed = ShowBox(request);

@@ -14,9 +14,12 @@ struct BoxRequest {
     BoxIcon icon = BoxIcon::None;
     QStringList buttons;     // captions, an '&' before a character marks its access key
     int defaultButton = 0;   // index into buttons
+    int escapeButton = -1;   // the button that Esc and closing the box press; -1 for none
 };
 
-// The index of the button pressed, or -1 when the box was closed without one.
+// The index of the button pressed, or -1 when the box was closed without one. Without an
+// escape button, Esc and closing the box press a box's only button and do nothing in a box
+// of several. A box that no window of the program stands under is centred on the screen.
 using BoxPresenter = std::function<int(const BoxRequest&)>;
 
 int ShowBox(const BoxRequest& request);
@@ -24,7 +27,8 @@ int ShowBox(const BoxRequest& request);
 // Replaces the presenter and returns the one it replaced.
 BoxPresenter SetBoxPresenter(BoxPresenter presenter);
 
-// The VCL-style dialog: caption from its type, buttons from the set.
+// The VCL-style dialog: caption from its type, buttons from the set; Esc and closing the
+// box answer Cancel when it is in the set.
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel };
 enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };

@@ -6,8 +6,13 @@
 #include "KeyCodes.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 namespace {
 
@@ -174,4 +179,54 @@ void TInplaceEdit::inputMethodEvent(QInputMethodEvent* event)
         for (QChar character : committed)
             TypeCharacter(ToAnsi(QString(character)));
     });
+}
+
+bool TInplaceEdit::ChangeThroughGrid(const std::function<void()>& change)
+{
+    bool changed = false;
+    Guarded([&] {
+        if (grid_->CanEditModify()) {
+            change();
+            changed = true;
+        }
+    });
+    return changed;
+}
+
+void TInplaceEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && !QGuiApplication::clipboard()->text(QClipboard::Selection).isEmpty()) {
+        event->accept();
+        ChangeThroughGrid([&] { QLineEdit::mouseReleaseEvent(event); });
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TInplaceEdit::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText() || !ChangeThroughGrid([&] { QLineEdit::dropEvent(event); }))
+        event->ignore();
+}
+
+// Qt's own menu would change the text without asking the grid: this one asks for each change.
+void TInplaceEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto edit = [&](const QString& caption, bool enabled, void (QLineEdit::*change)()) {
+        QAction* action = menu->addAction(caption, this, [this, change] { ChangeThroughGrid([&] { (this->*change)(); }); });
+        action->setEnabled(enabled);
+    };
+    const bool selected = hasSelectedText();
+    edit(QStringLiteral("&Undo\tCtrl+Z"), isUndoAvailable(), &QLineEdit::undo);
+    edit(QStringLiteral("&Redo"), isRedoAvailable(), &QLineEdit::redo);
+    menu->addSeparator();
+    edit(QStringLiteral("Cu&t\tCtrl+X"), selected, &QLineEdit::cut);
+    menu->addAction(QStringLiteral("&Copy\tCtrl+C"), this, &QLineEdit::copy)->setEnabled(selected);
+    edit(QStringLiteral("&Paste\tCtrl+V"), !QGuiApplication::clipboard()->text().isEmpty(), &QLineEdit::paste);
+    edit(QStringLiteral("Delete"), selected, &QLineEdit::del);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Select All\tCtrl+A"), this, &QLineEdit::selectAll)->setEnabled(!text().isEmpty());
+    menu->popup(event->globalPos());
 }

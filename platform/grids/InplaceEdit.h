@@ -2,12 +2,16 @@
 // The grid's cell editor. It hands the grid its movement keys (Tab, Up, Down, Page Up,
 // Page Down, Esc, Insert alone) and every character it gets, before it acts on them; Left,
 // Right, Home and End move its caret. A character changes its text only once the grid has
-// let the row be edited, and only if the column's field can take it (else it beeps).
+// let the row be edited, and only if the column's field can take it (else it beeps). The
+// mouse's ways of changing the text (the middle button's paste of the X selection, a drop,
+// the context menu's Undo, Redo, Cut, Paste and Delete) wait for the grid's leave as well.
 
 #include "AnsiText.h"
 #include "Events.h"
 
 #include <QLineEdit>
+
+#include <functional>
 
 class TDBGrid;
 
@@ -25,8 +29,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Makes the change once the grid has let the row be edited; false when it did not.
+    bool ChangeThroughGrid(const std::function<void()>& change);
     // False when the key went to the grid or was refused, so the editor does not act on it.
     bool KeyDown(Word key, TShiftState shift);
     void EditWithControlCharacter(char control);

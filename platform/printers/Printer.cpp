@@ -6,7 +6,7 @@
 #include "PrinterJob.h"
 #include "PrintingFlag.h"
 
-std::unique_ptr<TextFileDevice> TPrinter::BeginJob()
+std::unique_ptr<PrinterJob> TPrinter::OpenJob()
 {
     if (printing_)
         throw EPrinter("Printing in progress");

@@ -13,6 +13,9 @@
 #include <optional>
 #include <string_view>
 
+class PrinterJobHold;
+class PrinterJob;
+
 class TPrinter {
 public:
     TPrinterCanvas& Canvas() { return canvas_; }
@@ -22,6 +25,9 @@ public:
     // ends with End; destroyed without it, it is cancelled. The printing flag is set from
     // the start, while the scheduler is asked about the printer with the window answering.
     std::unique_ptr<TextFileDevice> BeginJob();
+    // Cancels the job that is open, if any, as its destruction would; the text file that
+    // holds it can draw no more. For the end of the program after a fatal failure.
+    void CancelOpenJob();
 
     // Tests watch the pieces the text device is handed, with the font size they are drawn in.
     std::function<void(std::string_view piece, int points)> PieceWatcher;
@@ -31,10 +37,15 @@ public:
 
 private:
     friend class PrinterJob;
+    friend class PrinterJobHold;
+
+    // The job itself, which BeginJob hands out held by the printer.
+    std::unique_ptr<PrinterJob> OpenJob();
 
     TPrinterCanvas canvas_;
     bool printing_ = false;
     std::optional<CupsDestination> destination_;
+    PrinterJobHold* openJob_ = nullptr;
 };
 
 // The one printer object of the program.

@@ -8,6 +8,9 @@
 //   print <pieces>     "drawn <pieces>"      the print button clicked; once the printer has
 //                                            been handed <pieces> pieces the print stops
 //                                            there, mid-receipt, for good
+//   fail <pieces>      "drawn <pieces>"      as print, but once the printer has been handed
+//                                            <pieces> pieces a failure escapes outside every
+//                                            guard: the program's fatal end, mid-receipt
 //   churn <prefix>     without end: "posting <prefix><n>" then "posted <prefix><n>" for each
 //                      new sale line, and after every seventh "clearing", the clearing of
 //                      the sale lines as a print does it, then "cleared"
@@ -16,6 +19,7 @@
 
 #include "ADODB.h"
 #include "Application.h"
+#include "Exceptions.h"
 #include "FlatSpeedButton.h"
 #include "Guard.h"
 #include "MessageBoxes.h"
@@ -25,6 +29,7 @@
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -70,6 +75,18 @@ void PrintAndStopAt(int pieces)
     QTest::mouseClick(FormMain->FlatSpeedButton2, Qt::LeftButton);
 }
 
+void PrintAndFailAt(int pieces)
+{
+    Printer()->PieceWatcher = [pieces, handed = 0](std::string_view, int) mutable {
+        if (++handed != pieces)
+            return;
+        Answer(QString("drawn %1").arg(handed));
+        QTimer::singleShot(0, [] { throw EOSError("Out of window handles"); });
+        Application->ProcessMessages();
+    };
+    QTest::mouseClick(FormMain->FlatSpeedButton2, Qt::LeftButton);
+}
+
 [[noreturn]] void Churn(const QString& prefix)
 {
     for (int n = 1;; ++n) {
@@ -101,6 +118,8 @@ void Run(const QString& line)
         Answer("typed " + argument);
     } else if (command == "print") {
         PrintAndStopAt(argument.toInt());
+    } else if (command == "fail") {
+        PrintAndFailAt(argument.toInt());
     } else if (command == "churn") {
         Churn(argument);
     } else {

@@ -2,6 +2,7 @@
 
 #include "ConnectionString.h"
 #include "DatabaseError.h"
+#include "FileNameText.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -57,9 +58,9 @@ std::string DefaultSchema()
 QString ConnectionStringFor(const QString& dataFile)
 {
     const std::string text = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
-                             QuoteConnectionValue(QFile::encodeName(dataFile).toStdString()) +
+                             QuoteConnectionValue(EncodeFileName(dataFile).toStdString()) +
                              ";Persist Security Info=False;Jet OLEDB:Database Password=''";
-    return QFile::decodeName(QByteArray::fromStdString(text));
+    return DecodeFileName(QByteArray::fromStdString(text));
 }
 
 DataFolder::DataFolder()
@@ -77,7 +78,7 @@ QString DataFolder::MakeDatabase(const std::string& sql, const QString& name) co
 {
     const QString path = Path(name);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    if (sqlite3_open_v2(EncodeFileName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         throw std::runtime_error("cannot make " + path.toStdString());
@@ -103,7 +104,7 @@ QString DataFolder::MakeSaleLines(const std::vector<const char*>& fixtures) cons
 QString DataFolder::WriteFile(const QString& name, const std::string& bytes) const
 {
     const QString path = Path(name);
-    std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+    std::ofstream out(EncodeFileName(path).toStdString(), std::ios::binary);
     out << bytes;
     return path;
 }
@@ -117,7 +118,7 @@ bool DataFolder::PlaceProgram(const QString& program, const QString& name) const
 
 OtherCopy::OtherCopy(const QString& dataFile)
 {
-    if (sqlite3_open_v2(QFile::encodeName(dataFile).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(EncodeFileName(dataFile).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw std::runtime_error("the other copy cannot open " + dataFile.toStdString());
 }
 

@@ -1,25 +1,34 @@
-// A program that fails the way the fatal tests ask: "entry" raises out of the program entry,
-// "loop" raises out of an event outside every guard. Boxes are printed instead of shown.
+// A program for the tests of the program entry. "entry" raises out of the program entry,
+// "loop" raises out of an event outside every guard; boxes are printed instead of shown.
+// "qt" prints the arguments that Qt took and its layout direction, which its own options
+// (-reverse) would change.
 
 #include "Application.h"
 #include "Exceptions.h"
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 int main(int argc, char* argv[])
 {
-    const bool inLoop = argc > 1 && std::strcmp(argv[1], "loop") == 0;
-    return RunProgram(argc, argv, [inLoop] {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    return RunProgram(argc, argv, [mode] {
         SetBoxPresenter([](const BoxRequest& box) {
             std::printf("[%s]\n%s\n", qPrintable(box.caption), qPrintable(box.text));
             std::fflush(stdout);
             return 0;
         });
-        if (!inLoop)
+        if (mode == "qt") {
+            std::printf("%s\n%s\n", qPrintable(QCoreApplication::arguments().join('|')),
+                        QGuiApplication::isRightToLeft() ? "right to left" : "left to right");
+            return;
+        }
+        if (mode != "loop")
             throw EInvalidOperation("Cannot create form");
         QTimer::singleShot(0, [] { throw EOSError("Out of window handles"); });
         QEventLoop().exec();
