@@ -2,7 +2,8 @@
 // drawn: the print fails with CUPS's message, no sale line is lost, the date is not reset,
 // and once the scheduler is back the next print goes through. A scheduler that takes the
 // connection and never answers (a socket nobody reads, the private cupsd frozen by SIGSTOP)
-// fails the print within the bound of a request, with the window answering all the while.
+// fails the print within the bound of a request, with the window answering all the while;
+// one that only pauses in the middle of its answers is waited for.
 
 #include "ADODB.h"
 #include "Application.h"
@@ -11,6 +12,7 @@
 #include "FlatEdit.h"
 #include "FlatSpeedButton.h"
 #include "Printers.h"
+#include "PausingScheduler.h"
 #include "PrivateCups.h"
 #include "SilentScheduler.h"
 #include "WindowFixture.h"
@@ -91,6 +93,22 @@ TEST_F(SchedulerGone, WhileTheReceiptIsDrawn)
     ExpectNothingLost(0);
     cups.Start();
     ExpectTheNextPrintGoesThrough(1);
+}
+
+// A scheduler that answers slowly is no scheduler gone: cupsd pauses between an answer's
+// header and its body while it saves its job cache, for long on a slow disk, and a receipt
+// whose job it created and took is printed, not failed.
+TEST_F(SchedulerGone, ASchedulerThatPausesInTheMiddleOfItsAnswersIsWaitedFor)
+{
+    form->FlatEdit2->SetText("2024-03-08");
+    {
+        PausingScheduler pausing(cups.Folder(), cups.Folder() + "/cups.sock", std::chrono::milliseconds(300));
+        ClickPrint();
+        EXPECT_GT(pausing.Pauses(), 0);
+    }
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
+    EXPECT_EQ(cups.WaitForCapturedJobs(1).size(), 1u);
+    EXPECT_TRUE(StoredNames().empty());
 }
 
 constexpr const char* NoAnswer = "The printing system did not answer.";

@@ -2,20 +2,46 @@
 
 #include "PrinterErrors.h"
 
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
-constexpr double WaitStepSeconds = 0.05;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds WaitStep{50};
+constexpr int BoundMilliseconds = static_cast<int>(std::chrono::milliseconds(CupsRequestBound).count());
+
+// What a request left behind on its own thread.
+struct Outcome {
+    std::exception_ptr failure;
+    ipp_status_t lastError = IPP_STATUS_OK;
+    std::string lastErrorString;
+    int connectionError = 0;
+    Clock::duration took{};
+};
+
+// libcups gives up a wait after the bound with a timeout on the connection; a wait that was
+// cut short while reading an answer's body leaves another error, after the whole bound.
+bool TimedOut(const Outcome& outcome)
+{
+    if (outcome.connectionError == ETIMEDOUT || outcome.connectionError == EAGAIN)
+        return true;
+    return outcome.connectionError != 0 && outcome.took >= CupsRequestBound;
+}
 
 } // namespace
 
 CupsConnection::CupsConnection(std::function<void()> whileWaiting)
     : whileWaiting_(std::move(whileWaiting)),
-      http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                         static_cast<int>(std::chrono::milliseconds(CupsRequestBound).count()), nullptr))
+      http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, BoundMilliseconds,
+                         nullptr))
 {
     if (!http_)
         throw EPrinter(cupsLastErrorString());
-    httpSetTimeout(http_, WaitStepSeconds, StillWaiting, this);
+    httpSetTimeout(http_, std::chrono::duration<double>(CupsRequestBound).count(), nullptr, nullptr);
 }
 
 CupsConnection::~CupsConnection()
@@ -23,30 +49,46 @@ CupsConnection::~CupsConnection()
     httpClose(http_);
 }
 
-void CupsConnection::StartRequest()
+void CupsConnection::Run(const std::function<void()>& call)
 {
-    deadline_ = Clock::now() + CupsRequestBound;
-    gaveUp_ = false;
-}
+    Outcome outcome;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread request([&] {
+        const Clock::time_point start = Clock::now();
+        try {
+            call();
+        } catch (...) {
+            outcome.failure = std::current_exception();
+        }
+        outcome.took = Clock::now() - start;
+        outcome.lastError = cupsLastError();
+        if (const char* message = cupsLastErrorString())
+            outcome.lastErrorString = message;
+        outcome.connectionError = httpError(http_);
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        finished.notify_one();
+    });
+    // Whatever leaves this function, the request's thread has ended first.
+    const struct Joiner {
+        std::thread& thread;
+        ~Joiner() { thread.join(); }
+    } joiner{request};
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!finished.wait_for(lock, WaitStep, [&] { return done; })) {
+            lock.unlock();
+            whileWaiting_();
+            lock.lock();
+        }
+    }
 
-void CupsConnection::EndRequest() const
-{
-    if (gaveUp_)
+    lastError_ = outcome.lastError;
+    lastErrorString_ = outcome.lastErrorString;
+    if (TimedOut(outcome))
         throw EPrinter("The printing system did not answer");
-}
-
-int CupsConnection::StillWaiting(http_t*, void* connection)
-{
-    auto& self = *static_cast<CupsConnection*>(connection);
-    // Once given up, libcups's own retries within the call end at once.
-    if (self.gaveUp_)
-        return 0;
-    const Clock::time_point before = Clock::now();
-    self.whileWaiting_();
-    // Time spent in the window (a box the cashier reads) is not the scheduler's silence.
-    self.deadline_ += Clock::now() - before;
-    if (Clock::now() < self.deadline_)
-        return 1;
-    self.gaveUp_ = true;
-    return 0;
+    if (outcome.failure)
+        std::rethrow_exception(outcome.failure);
 }

@@ -8,9 +8,9 @@ namespace {
 constexpr const char* NotValid = "Printer selected is not valid";
 
 // Whether the scheduler said more than "no such destination".
-bool Refused()
+bool Refused(const CupsConnection& http)
 {
-    const ipp_status_t status = cupsLastError();
+    const ipp_status_t status = http.LastError();
     return status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND;
 }
 
@@ -30,8 +30,8 @@ CupsDestination DefaultCupsDestination(CupsConnection& http)
                                             [](cups_dest_t* d) { cupsFreeDests(1, d); });
     });
     if (!dest) {
-        if (Refused())
-            throw EPrinter(cupsLastErrorString());
+        if (Refused(http))
+            throw EPrinter(http.LastErrorString());
         throw EPrinter("There is no default printer currently selected");
     }
     return {dest};

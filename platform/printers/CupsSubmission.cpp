@@ -56,21 +56,21 @@ void SubmitPdf(const CupsDestination& destination, const OpenedCupsDestination& 
     if (Failed(http.Request([&] {
             return cupsCreateDestJob(http.get(), dest, info, &id, "", dest->num_options, dest->options);
         })))
-        throw EPrinter(cupsLastErrorString());
+        throw EPrinter(http.LastErrorString());
     CreatedJob job(destination, id, whileWaiting);
 
     if (http.Request([&] {
             return cupsStartDestDocument(http.get(), dest, info, job.Id(), nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1);
         }) != HTTP_STATUS_CONTINUE)
-        throw EPrinter(cupsLastErrorString());
+        throw EPrinter(http.LastErrorString());
     document.seek(0);
     while (!document.atEnd()) {
         const QByteArray chunk = document.read(ChunkBytes);
         if (http.Request([&] { return cupsWriteRequestData(http.get(), chunk.constData(), chunk.size()); }) !=
             HTTP_STATUS_CONTINUE)
-            throw EPrinter(cupsLastErrorString());
+            throw EPrinter(http.LastErrorString());
     }
     if (Failed(http.Request([&] { return cupsFinishDestDocument(http.get(), dest, info); })))
-        throw EPrinter(cupsLastErrorString());
+        throw EPrinter(http.LastErrorString());
     job.HandedOver();
 }

@@ -2,7 +2,8 @@
 // A printing system that takes connections and never answers: a Unix socket that is listened
 // on and never read, with this process's CUPS clients pointed at it for the helper's life.
 
-#include <optional>
+#include "SchedulerSocket.h"
+
 #include <string>
 
 class SilentScheduler {
@@ -14,7 +15,7 @@ public:
     SilentScheduler& operator=(const SilentScheduler&) = delete;
 
 private:
-    int socket_ = -1;
     std::string path_;
-    std::optional<std::string> previousServer_;
+    int socket_;
+    CupsServerRedirect redirect_;
 };
