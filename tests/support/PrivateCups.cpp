@@ -21,6 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Reads until at least `count` items are there or `timeout` has passed; what was read last.
+template <class Read>
+auto WaitForCount(std::size_t count, std::chrono::milliseconds timeout, const Read& read)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    auto items = read();
+    while (items.size() < count && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        items = read();
+    }
+    return items;
+}
+
 void MustRun(const std::vector<std::string>& args)
 {
     std::string output;
@@ -194,13 +207,7 @@ std::vector<std::string> PrivateCups::CapturedJobs() const
 
 std::vector<std::string> PrivateCups::WaitForCapturedJobs(std::size_t count, std::chrono::milliseconds timeout) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::vector<std::string> jobs = CapturedJobs();
-    while (jobs.size() < count && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        jobs = CapturedJobs();
-    }
-    return jobs;
+    return WaitForCount(count, timeout, [this] { return CapturedJobs(); });
 }
 
 std::vector<int> PrivateCups::JobIds(const std::string& queue) const
@@ -211,6 +218,12 @@ std::vector<int> PrivateCups::JobIds(const std::string& queue) const
 std::vector<int> PrivateCups::CompletedJobIds(const std::string& queue) const
 {
     return Jobs(queue, [](int state) { return state == IPP_JSTATE_COMPLETED; });
+}
+
+std::vector<int> PrivateCups::WaitForCompletedJobIds(const std::string& queue, std::size_t count,
+                                                    std::chrono::milliseconds timeout) const
+{
+    return WaitForCount(count, timeout, [&] { return CompletedJobIds(queue); });
 }
 
 std::vector<int> PrivateCups::ActiveJobIds(const std::string& queue) const
@@ -241,13 +254,7 @@ void PrivateCups::AddDriverQueue(const std::string& name, const std::string& mod
 
 std::vector<std::string> PrivateCups::WaitForPortOutput(std::size_t count, std::chrono::milliseconds timeout) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::vector<std::string> files = JobFiles("port", ".prn");
-    while (files.size() < count && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        files = JobFiles("port", ".prn");
-    }
-    return files;
+    return WaitForCount(count, timeout, [this] { return JobFiles("port", ".prn"); });
 }
 
 std::string PrivateCups::SubmittedDocument(int id) const

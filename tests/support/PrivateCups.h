@@ -54,6 +54,10 @@ public:
     // printing.
     std::vector<int> CompletedJobIds(const std::string& queue) const;
     std::vector<int> ActiveJobIds(const std::string& queue) const;
+    // Waits up to `timeout` until at least `count` jobs of the queue are completed: the
+    // scheduler marks a job so only once its backend has ended.
+    std::vector<int> WaitForCompletedJobIds(const std::string& queue, std::size_t count,
+                                            std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     // A queue with a real driver (`model` as `lpinfo -m` lists it, for example
     // drv:///sample.drv/zebracpl.ppd) whose default paper is `pageSize`; the driver's
