@@ -29,7 +29,7 @@ void TFlatSpeedButton::setCaption(const QString& caption)
     update();
 }
 
-void TFlatSpeedButton::SetColor(QColor& member, const QColor& color)
+void TFlatSpeedButton::ChangeColor(QColor& member, const QColor& color)
 {
     if (member == color)
         return;
@@ -37,13 +37,13 @@ void TFlatSpeedButton::SetColor(QColor& member, const QColor& color)
     update();
 }
 
-void TFlatSpeedButton::setFontColor(const QColor& color) { SetColor(fontColor_, color); }
-void TFlatSpeedButton::setColor(const QColor& color) { SetColor(color_, color); }
-void TFlatSpeedButton::setColorFocused(const QColor& color) { SetColor(colorFocused_, color); }
-void TFlatSpeedButton::setColorDown(const QColor& color) { SetColor(colorDown_, color); }
-void TFlatSpeedButton::setColorBorder(const QColor& color) { SetColor(colorBorder_, color); }
-void TFlatSpeedButton::setColorHighLight(const QColor& color) { SetColor(colorHighLight_, color); }
-void TFlatSpeedButton::setColorShadow(const QColor& color) { SetColor(colorShadow_, color); }
+void TFlatSpeedButton::setFontColor(const QColor& color) { ChangeColor(fontColor_, color); }
+void TFlatSpeedButton::setColor(const QColor& color) { ChangeColor(color_, color); }
+void TFlatSpeedButton::setColorFocused(const QColor& color) { ChangeColor(colorFocused_, color); }
+void TFlatSpeedButton::setColorDown(const QColor& color) { ChangeColor(colorDown_, color); }
+void TFlatSpeedButton::setColorBorder(const QColor& color) { ChangeColor(colorBorder_, color); }
+void TFlatSpeedButton::setColorHighLight(const QColor& color) { ChangeColor(colorHighLight_, color); }
+void TFlatSpeedButton::setColorShadow(const QColor& color) { ChangeColor(colorShadow_, color); }
 
 TFlatSpeedButton::Look TFlatSpeedButton::CurrentLook() const
 {

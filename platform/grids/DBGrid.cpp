@@ -102,9 +102,9 @@ QStringList TDBGrid::ColumnLayout() const
     return ColumnsToLayout(model_->Columns());
 }
 
-void TDBGrid::SetColumnLayout(const QStringList& items)
+void TDBGrid::setColumns(const QStringList& items)
 {
-    SetColumns(ColumnsFromLayout(items));
+    UseColumns(ColumnsFromLayout(items));
 }
 
 void TDBGrid::ScaleContents(int multiplier, int divisor)
@@ -112,10 +112,10 @@ void TDBGrid::ScaleContents(int multiplier, int divisor)
     std::vector<TColumn> columns = Columns();
     for (TColumn& column : columns)
         column.Width = MulDiv(column.Width, multiplier, divisor);
-    SetColumns(std::move(columns));
+    UseColumns(std::move(columns));
 }
 
-void TDBGrid::SetColumns(std::vector<TColumn> columns)
+void TDBGrid::UseColumns(std::vector<TColumn> columns)
 {
     HideEditor();
     model_->SetColumns(std::move(columns));
@@ -126,7 +126,7 @@ void TDBGrid::SetColumns(std::vector<TColumn> columns)
     SyncCurrentCell();
 }
 
-void TDBGrid::SetFixedColor(const QColor& color)
+void TDBGrid::setFixedColor(const QColor& color)
 {
     if (fixedColor_ == color)
         return;

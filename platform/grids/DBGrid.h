@@ -23,10 +23,11 @@ class TDataSource;
 class TField;
 class TInplaceEdit;
 
-class TDBGrid : public QTableView, public ScaledContents, private TDataSetObserver {
+class TDBGrid : public QTableView, public ScaledContents, public DesignedFont, private TDataSetObserver {
     Q_OBJECT
-    Q_PROPERTY(QColor FixedColor READ FixedColor WRITE SetFixedColor)
-    Q_PROPERTY(QStringList Columns READ ColumnLayout WRITE SetColumnLayout)
+    Q_PROPERTY(QColor FixedColor READ FixedColor WRITE setFixedColor)
+    Q_PROPERTY(QStringList Columns READ ColumnLayout WRITE setColumns)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 public:
     explicit TDBGrid(QWidget* parent = nullptr);
     ~TDBGrid() override;
@@ -42,13 +43,13 @@ public:
     // The persistent columns; the layout gives them as "FieldName:Width" items.
     const std::vector<TColumn>& Columns() const;
     QStringList ColumnLayout() const;
-    void SetColumnLayout(const QStringList& items);
+    void setColumns(const QStringList& items);
     // The columns' widths follow the window's scaling at load.
     void ScaleContents(int multiplier, int divisor) override;
 
     // The colour of the title row and the indicator column.
     QColor FixedColor() const { return fixedColor_; }
-    void SetFixedColor(const QColor& color);
+    void setFixedColor(const QColor& color);
 
     // The current column among the data columns, from 0.
     int SelectedIndex() const { return selectedIndex_; }
@@ -90,7 +91,7 @@ private:
     void RecordChanged(TField* field) override;
     void UpdateRecord() override;
 
-    void SetColumns(std::vector<TColumn> columns);
+    void UseColumns(std::vector<TColumn> columns);
 
     // The cell editor.
     void ShowEditor(EditorStart start, QPoint click = QPoint());
