@@ -1,11 +1,13 @@
 #include "UnitMain.h"
 
 #include "ADODB.h"
+#include "Application.h"
 #include "DBGrid.h"
 #include "DataSource.h"
 #include "FlatEdit.h"
 #include "FlatSpeedButton.h"
 #include "Label.h"
+#include "Printers.h"
 
 TFormMain* FormMain = nullptr;
 
@@ -78,4 +80,10 @@ void TFormMain::WireEvents()
     FlatEdit6->OnKeyDown = Bind(this, &TFormMain::FlatEdit6KeyDown);
     FlatEdit7->OnKeyDown = Bind(this, &TFormMain::FlatEdit7KeyDown);
     FlatEdit8->OnKeyDown = Bind(this, &TFormMain::FlatEdit8KeyDown);
+    // While the printing system works on a receipt the window keeps answering: a second
+    // print meets the printing flag, a close request is taken.
+    Printer()->SetAbortProcedure([] {
+        if (Application)
+            Application->ProcessMessages();
+    });
 }

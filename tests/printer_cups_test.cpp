@@ -49,6 +49,9 @@ std::string MessageOf(const std::function<void()>& body)
 
 class PrinterCupsTest : public ::testing::Test {
 protected:
+    // The window's events run while a job waits, as the program has them run.
+    PrinterCupsTest() { printer.SetAbortProcedure([] { QCoreApplication::processEvents(); }); }
+
     void Print(const std::vector<QString>& lines)
     {
         TextFile prn;

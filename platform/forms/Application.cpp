@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Exceptions.h"
+#include "FatalEnd.h"
 #include "Form.h"
 #include "Guard.h"
 #include "MessageBoxes.h"
@@ -59,12 +60,6 @@ QString FatalText(const std::exception& e)
     return FatalErrorText(ClassNameOf(e).c_str(), module, offset, e.what());
 }
 
-std::vector<void (*)()>& FatalEndWork()
-{
-    static std::vector<void (*)()> work;
-    return work;
-}
-
 // The closing steps with what exists at that moment, after the failure has been shown: the
 // units' work, then the main form with its connection. A failure on the way ends at once.
 void CloseAfterFatalFailure()
@@ -72,8 +67,7 @@ void CloseAfterFatalFailure()
     static bool closing = false;
     if (std::exchange(closing, true))
         std::_Exit(1);
-    for (void (*work)() : FatalEndWork())
-        work();
+    RunFatalEndWork();
     if (Application)
         Application->FreeMainForm();
 }
@@ -271,11 +265,6 @@ void ShowFatalError(const std::exception& e)
     box.icon = BoxIcon::Stop;
     box.buttons = QStringList{"OK"};
     ShowBox(box);
-}
-
-void AtFatalEnd(void (*work)())
-{
-    FatalEndWork().push_back(work);
 }
 
 int RunProgram(int, char*[], const std::function<void()>& entry)

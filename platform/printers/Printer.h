@@ -21,6 +21,11 @@ public:
     TPrinterCanvas& Canvas() { return canvas_; }
     bool Printing() const { return printing_; }
 
+    // Runs while a job waits on the printing system (at each page break, as the job is
+    // handed on, while the scheduler is waited for). The program hands the printer its
+    // message processing, so that the window keeps answering; until then nothing runs.
+    void SetAbortProcedure(std::function<void()> procedure) { abortProcedure_ = std::move(procedure); }
+
     // Opens a job on the printer, choosing it first if none has been chosen yet. The job
     // ends with End; destroyed without it, it is cancelled. The printing flag is set from
     // the start, while the scheduler is asked about the printer with the window answering.
@@ -43,6 +48,7 @@ private:
     std::unique_ptr<PrinterJob> OpenJob();
 
     TPrinterCanvas canvas_;
+    std::function<void()> abortProcedure_ = [] {};
     bool printing_ = false;
     std::optional<CupsDestination> destination_;
     PrinterJobHold* openJob_ = nullptr;

@@ -1,6 +1,5 @@
 #include "PrinterJob.h"
 
-#include "AbortProcedure.h"
 #include "Printer.h"
 
 #include <QBuffer>
@@ -20,13 +19,14 @@ std::unique_ptr<QIODevice> NewDocument(const TPrinter& printer)
 } // namespace
 
 PrinterJob::PrinterJob(TPrinter& printer, PrintingFlag flag, CupsDestination destination,
-                       OpenedCupsDestination opened)
+                       OpenedCupsDestination opened, std::function<void()> abortProcedure)
     : printer_(printer),
       flag_(std::move(flag)),
       destination_(std::move(destination)),
       opened_(std::move(opened)),
+      abortProcedure_(std::move(abortProcedure)),
       document_(NewDocument(printer)),
-      surface_(*document_, opened_.page, printer.Canvas().Font(), AbortProcedure),
+      surface_(*document_, opened_.page, printer.Canvas().Font(), abortProcedure_),
       device_(surface_)
 {
 }
@@ -41,6 +41,6 @@ void PrinterJob::Draw(std::string_view piece)
 void PrinterJob::End()
 {
     surface_.Finish();
-    AbortProcedure();
-    SubmitPdf(destination_, opened_, *document_, AbortProcedure);
+    abortProcedure_();
+    SubmitPdf(destination_, opened_, *document_, abortProcedure_);
 }
