@@ -9,6 +9,7 @@
 #include "BenchWindow.h"
 #include "ChildProcess.h"
 #include "FlatSpeedButton.h"
+#include "PieceWatch.h"
 #include "Printers.h"
 #include "PrivateCups.h"
 #include "UnitMain.h"
@@ -51,10 +52,9 @@ const std::string& ReceiptBytes(BenchWindow& window, int lines)
     if (receipts.count(lines))
         return receipts[lines];
     std::string& bytes = receipts[lines];
-    Printer()->PieceWatcher = [&bytes](std::string_view piece, int) { bytes += piece; };
+    PieceWatch watch([&bytes](std::string_view piece, int) { bytes += piece; });
     window.FillSaleLines(lines);
     QTest::mouseClick(window.form->FlatSpeedButton2, Qt::LeftButton);
-    Printer()->PieceWatcher = nullptr;
     return bytes;
 }
 

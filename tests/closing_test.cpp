@@ -9,6 +9,7 @@
 #include "FlatSpeedButton.h"
 #include "Label.h"
 #include "Printers.h"
+#include "PieceWatch.h"
 #include "PrivateCups.h"
 #include "WindowFixture.h"
 
@@ -109,16 +110,13 @@ TEST_F(Closing, ACloseDuringAPrintWaitsForTheWholeReceipt)
 {
     PrivateCups cups;
     int itemPieces = 0;
-    Printer()->PieceWatcher = [&](std::string_view piece, int) {
-        itemPieces += piece.find("\r\n") == std::string_view::npos;
-    };
+    PieceWatch watch([&](std::string_view piece, int) { itemPieces += piece.find("\r\n") == std::string_view::npos; });
     MakeDataFile({"five_sale_lines.sql"});
     StartWindow();
     // The close arrives while the print hands its job on and lets window events through.
     QTimer::singleShot(0, form, [this] { form->close(); });
     QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton);
     ProcessEvents();
-    Printer()->PieceWatcher = nullptr;
 
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
     EXPECT_EQ(itemPieces, 2 * 5);

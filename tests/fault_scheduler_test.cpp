@@ -13,6 +13,7 @@
 #include "FlatSpeedButton.h"
 #include "Printers.h"
 #include "PausingScheduler.h"
+#include "PieceWatch.h"
 #include "PrivateCups.h"
 #include "SilentScheduler.h"
 #include "WindowFixture.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -32,7 +34,6 @@ protected:
         MakeDataFile({"five_sale_lines.sql"});
         StartWindow();
     }
-    ~SchedulerGone() override { Printer()->PieceWatcher = nullptr; }
 
     void ClickPrint() { QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton); }
 
@@ -65,6 +66,7 @@ protected:
     }
 
     PrivateCups cups;
+    std::optional<PieceWatch> pieceWatch;
 };
 
 TEST_F(SchedulerGone, BetweenTwoReceipts)
@@ -84,12 +86,12 @@ TEST_F(SchedulerGone, BetweenTwoReceipts)
 TEST_F(SchedulerGone, WhileTheReceiptIsDrawn)
 {
     form->FlatEdit2->SetText("2024-03-08");
-    Printer()->PieceWatcher = [this, pieces = 0](std::string_view, int) mutable {
+    pieceWatch.emplace([this, pieces = 0](std::string_view, int) mutable {
         if (++pieces == 6)
             cups.Stop();
-    };
+    });
     ClickPrint();
-    Printer()->PieceWatcher = nullptr;
+    pieceWatch.reset();
     ExpectNothingLost(0);
     cups.Start();
     ExpectTheNextPrintGoesThrough(1);
@@ -164,10 +166,10 @@ protected:
     // handed on next.
     void FreezeAtTheEndOfTheReceipt()
     {
-        Printer()->PieceWatcher = [this](std::string_view piece, int) {
+        pieceWatch.emplace([this](std::string_view piece, int) {
             if (piece == " \r\n")
                 cups.Pause();
-        };
+        });
     }
 
     void ExpectTheLinesKept()
@@ -203,7 +205,7 @@ TEST_F(SchedulerSilent, AFrozenSchedulerFailsTheJobWithinTheBoundAndTheNextPrint
     FreezeAtTheEndOfTheReceipt();
     WindowWatch watch(form);
     const auto took = TimedClickPrint();
-    Printer()->PieceWatcher = nullptr;
+    pieceWatch.reset();
     EXPECT_LT(took, 2 * CupsRequestBound + Slack);
     EXPECT_EQ(boxes.Texts(), QStringList{NoAnswer});
     EXPECT_GT(watch.ticks, 10);
@@ -223,7 +225,7 @@ TEST_F(SchedulerSilent, ACloseSentWhileTheFrozenSchedulerIsWaitedForIsCarriedOut
     FreezeAtTheEndOfTheReceipt();
     QTimer::singleShot(1000, form, [this] { form->close(); });
     ClickPrint();
-    Printer()->PieceWatcher = nullptr;
+    pieceWatch.reset();
     ProcessEvents();
     EXPECT_EQ(boxes.Texts(), QStringList{NoAnswer});
     EXPECT_TRUE(Application->Terminated());

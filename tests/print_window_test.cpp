@@ -4,6 +4,7 @@
 #include "ADODB.h"
 #include "FlatEdit.h"
 #include "FlatSpeedButton.h"
+#include "FullDisk.h"
 #include "Printers.h"
 #include "PrintedReceipt.h"
 #include "PrivateCups.h"
@@ -28,8 +29,6 @@ AnsiString A(const char* utf8)
 
 class PrintWindow : public WindowFixture {
 protected:
-    ~PrintWindow() override { Printer()->DocumentDevice = nullptr; }
-
     void ClickPrint() { QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton); }
 
     int StoredRows() { return static_cast<int>(StoredNames().size()); }
@@ -153,13 +152,10 @@ TEST_F(FailedPrint, NoDefaultDestination)
 // nothing reaches CUPS and the lines stay for the next try.
 TEST_F(FailedPrint, DocumentNotWrittenWhole)
 {
-    Printer()->DocumentDevice = [] {
-        auto full = std::make_unique<QFile>("/dev/full");
-        full->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        return full;
-    };
-    PrintAndExpectNothingLost("The print document could not be written whole.");
-    Printer()->DocumentDevice = nullptr;
+    {
+        FullDisk full;
+        PrintAndExpectNothingLost("The print document could not be written whole.");
+    }
     EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
     EXPECT_FALSE(Printer()->Printing());
 }

@@ -6,6 +6,7 @@
 #include "BoxRecorder.h"
 #include "CupsConnection.h"
 #include "CupsDestination.h"
+#include "FullDisk.h"
 #include "Guard.h"
 #include "PdfSurface.h"
 #include "Printer.h"
@@ -140,16 +141,12 @@ TEST_F(PrinterCupsTest, DestinationWithoutUsablePaperIsNotValid)
 // never sees it; the next receipt, in memory again, prints.
 TEST_F(PrinterCupsTest, DocumentNotWrittenWholeIsAFailureWithoutAJob)
 {
-    printer.DocumentDevice = [] {
-        auto full = std::make_unique<QFile>("/dev/full");
-        full->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        return full;
-    };
-    EXPECT_EQ(MessageOf([&] { Print({"lost"}); }), "The print document could not be written whole");
-    EXPECT_FALSE(printer.Printing());
-    EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
-
-    printer.DocumentDevice = nullptr;
+    {
+        FullDisk full;
+        EXPECT_EQ(MessageOf([&] { Print({"lost"}); }), "The print document could not be written whole");
+        EXPECT_FALSE(printer.Printing());
+        EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
+    }
     Print({"whole"});
     EXPECT_TRUE(InOrder(OnlyJobText(), {"whole"}));
 }

@@ -6,12 +6,9 @@
 #include "PrinterFont.h"
 #include "TextFileDevice.h"
 
-#include <QIODevice>
-
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 class PrinterJobHold;
 class PrinterJob;
@@ -33,12 +30,6 @@ public:
     // Cancels the job that is open, if any, as its destruction would; the text file that
     // holds it can draw no more. For the end of the program after a fatal failure.
     void CancelOpenJob();
-
-    // Tests watch the pieces the text device is handed, with the font size they are drawn in.
-    std::function<void(std::string_view piece, int points)> PieceWatcher;
-    // Tests give a job a device of their own to write its document into (one that refuses
-    // writes, as a full disk does); a job keeps its document in memory otherwise.
-    std::function<std::unique_ptr<QIODevice>()> DocumentDevice;
 
 private:
     friend class PrinterJob;

@@ -1,5 +1,7 @@
 #include "PrinterJob.h"
 
+#include "DocumentStandIn.h"
+#include "PieceListener.h"
 #include "Printer.h"
 
 #include <QBuffer>
@@ -7,10 +9,10 @@
 namespace {
 
 // Nothing of the receipt goes to disk: a print killed half-way leaves no sales behind.
-std::unique_ptr<QIODevice> NewDocument(const TPrinter& printer)
+std::unique_ptr<QIODevice> NewDocument()
 {
-    if (printer.DocumentDevice)
-        return printer.DocumentDevice();
+    if (DocumentStandIn* standIn = DocumentStandIn::Newest())
+        return standIn->Document();
     auto memory = std::make_unique<QBuffer>();
     memory->open(QIODevice::ReadWrite);
     return memory;
@@ -25,7 +27,7 @@ PrinterJob::PrinterJob(TPrinter& printer, PrintingFlag flag, CupsDestination des
       destination_(std::move(destination)),
       opened_(std::move(opened)),
       abortProcedure_(std::move(abortProcedure)),
-      document_(NewDocument(printer)),
+      document_(NewDocument()),
       surface_(*document_, opened_.page, printer.Canvas().Font(), abortProcedure_),
       device_(surface_)
 {
@@ -33,8 +35,8 @@ PrinterJob::PrinterJob(TPrinter& printer, PrintingFlag flag, CupsDestination des
 
 void PrinterJob::Draw(std::string_view piece)
 {
-    if (printer_.PieceWatcher)
-        printer_.PieceWatcher(piece, printer_.Canvas().Font().Size());
+    const int points = printer_.Canvas().Font().Size();
+    PieceListener::ForEach([&](PieceListener* listener) { listener->Heard(piece, points); });
     device_.Draw(piece);
 }
 

@@ -1,20 +1,7 @@
 #include "PrintedReceipt.h"
 
 #include "FlatEdit.h"
-#include "Printer.h"
 #include "UnitMain.h"
-
-PieceRecorder::PieceRecorder()
-{
-    Printer()->PieceWatcher = [this](std::string_view piece, int points) {
-        pieces.push_back({AnsiString(piece), points});
-    };
-}
-
-PieceRecorder::~PieceRecorder()
-{
-    Printer()->PieceWatcher = nullptr;
-}
 
 const char* const WorkedExampleSaleLines = R"(
 INSERT INTO xiaoshou VALUES ('苹果', 2, 7);

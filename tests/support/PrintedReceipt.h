@@ -2,6 +2,7 @@
 // The receipt as the printer is handed it, and the worked example that print tests fill in.
 
 #include "AnsiText.h"
+#include "PieceListener.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,9 @@ struct Piece {
 };
 
 // Records the pieces handed to the printer while it lives.
-class PieceRecorder {
+class PieceRecorder : public PieceListener {
 public:
-    PieceRecorder();
-    ~PieceRecorder();
-    PieceRecorder(const PieceRecorder&) = delete;
-    PieceRecorder& operator=(const PieceRecorder&) = delete;
+    void Heard(std::string_view piece, int points) override { pieces.push_back({AnsiString(piece), points}); }
 
     std::vector<Piece> pieces;
 };
