@@ -1,6 +1,7 @@
 #include "FlatSpeedButton.h"
 
 #include "FlatLook.h"
+#include "Frame.h"
 #include "Guard.h"
 
 #include <QGuiApplication>
@@ -61,19 +62,12 @@ void TFlatSpeedButton::paintEvent(QPaintEvent*)
     const QRect box = rect();
     painter.fillRect(box, look == Look::Down ? colorDown_ : look == Look::Hover ? colorFocused_ : color_);
 
-    QColor topLeft = colorBorder_;
-    QColor bottomRight = colorBorder_;
-    if (look == Look::Hover) {
-        topLeft = colorHighLight_;
-        bottomRight = colorShadow_;
-    } else if (look == Look::Down) {
-        topLeft = colorShadow_;
-        bottomRight = colorHighLight_;
-    }
-    painter.fillRect(box.left(), box.top(), box.width(), 1, topLeft);
-    painter.fillRect(box.left(), box.top(), 1, box.height(), topLeft);
-    painter.fillRect(box.left(), box.bottom(), box.width(), 1, bottomRight);
-    painter.fillRect(box.right(), box.top(), 1, box.height(), bottomRight);
+    if (look == Look::Hover)
+        PaintFrame(painter, box, colorHighLight_, colorShadow_);
+    else if (look == Look::Down)
+        PaintFrame(painter, box, colorShadow_, colorHighLight_);
+    else
+        PaintFrame(painter, box, colorBorder_, colorBorder_);
 
     painter.setPen(fontColor_);
     const QRect text = look == Look::Down ? box.translated(1, 1) : box;

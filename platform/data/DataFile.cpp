@@ -1,11 +1,11 @@
 #include "DataFile.h"
 
 #include "FileNameText.h"
+#include "FilePath.h"
 #include "ProviderError.h"
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,7 +65,7 @@ void CheckLength(const QByteArray& fileName, const Failures& fail)
 // without them the first post would fail as "attempt to write a readonly database".
 void CheckFolderWritable(const QByteArray& fileName, const Failures& fail)
 {
-    const QByteArray folder = fileName.left(std::max<qsizetype>(fileName.lastIndexOf('/'), 1));
+    const QByteArray folder = QByteArray::fromStdString(FolderOf(fileName.toStdString()));
     if (::access(folder.constData(), W_OK | X_OK) != 0)
         fail.Unopenable("its folder '" + QString::fromUtf8(folder).toStdString() + "' cannot be written (" +
                         std::strerror(errno) + "), and the database keeps its log there");

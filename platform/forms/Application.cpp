@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FatalEnd.h"
+#include "FilePath.h"
 #include "Form.h"
 #include "Guard.h"
 #include "MessageBoxes.h"
@@ -29,11 +30,6 @@ namespace {
 
 const QEvent::Type QuitEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-std::string BaseName(const std::string& path)
-{
-    return path.substr(path.find_last_of('/') + 1);
-}
-
 std::string ClassNameOf(const std::exception& e)
 {
     if (auto* ours = dynamic_cast<const Exception*>(&e))
@@ -46,7 +42,7 @@ std::string ClassNameOf(const std::exception& e)
 
 QString FatalText(const std::exception& e)
 {
-    std::string module = BaseName(ProgramFileName());
+    std::string module = FileNameOf(ProgramFileName());
     unsigned long offset = 0;
     if (auto* ours = dynamic_cast<const Exception*>(&e)) {
         Dl_info info{};
@@ -54,7 +50,7 @@ QString FatalText(const std::exception& e)
             offset = reinterpret_cast<unsigned long>(ours->ExceptAddress()) -
                      reinterpret_cast<unsigned long>(info.dli_fbase);
             if (info.dli_fname && *info.dli_fname)
-                module = BaseName(info.dli_fname);
+                module = FileNameOf(info.dli_fname);
         }
     }
     return FatalErrorText(ClassNameOf(e).c_str(), module, offset, e.what());

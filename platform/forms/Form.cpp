@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Exceptions.h"
 #include "Guard.h"
+#include "InstalledFaces.h"
 #include "Scaling.h"
 
 #include <QCloseEvent>
@@ -18,12 +19,11 @@ namespace {
 
 const char* const kControlPart = "tessivoControlPart";
 
-// The faces that the layout names, and the fonts that stand in for them here.
 void InstallFontSubstitutes()
 {
     static const bool installed = [] {
-        QFont::insertSubstitution("MS Sans Serif", "WenQuanYi Micro Hei");
-        QFont::insertSubstitution(QString::fromUtf8("宋体"), "AR PL UMing CN");
+        for (const FaceSubstitute& face : kFaceSubstitutes)
+            QFont::insertSubstitution(QString::fromUtf8(face.named), QString::fromLatin1(face.installed));
         return true;
     }();
     (void)installed;

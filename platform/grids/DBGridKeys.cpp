@@ -34,11 +34,8 @@ void TDBGrid::inputMethodEvent(QInputMethodEvent* event)
 
 void TDBGrid::TypeCharacters(const AnsiString& bytes)
 {
-    for (std::size_t at = 0; at < bytes.size();) {
-        const int length = AnsiCharLength(bytes, at);
-        TypeCharacter(bytes.substr(at, length));
-        at += length;
-    }
+    for (const AnsiString& character : AnsiCharacters(bytes))
+        TypeCharacter(character);
 }
 
 // Backspace and printable characters open the editor with the cell's text selected, and

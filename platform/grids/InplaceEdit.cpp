@@ -58,11 +58,8 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* event)
     Guarded([&] {
         const AnsiString chars = KeyPressCharsOf(*event);
         const bool act = KeyDown(VirtualKeyOf(*event), ShiftStateOf(*event));
-        for (std::size_t at = 0; at < chars.size();) {
-            const int length = AnsiCharLength(chars, at);
-            TypeCharacter(chars.substr(at, length));
-            at += length;
-        }
+        for (const AnsiString& character : AnsiCharacters(chars))
+            TypeCharacter(character);
         if (act && chars.empty())
             QLineEdit::keyPressEvent(event);
     });

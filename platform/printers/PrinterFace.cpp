@@ -1,6 +1,7 @@
 #include "PrinterFace.h"
 
 #include "AnsiText.h"
+#include "InstalledFaces.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -10,16 +11,13 @@
 
 namespace {
 
-// The Song face installed here: fonts-arphic-uming.
-const char* const SongFace = "AR PL UMing CN";
-
 // Percent of the face's width: a half em at 96 % is the 0.48 em byte cell, and a double-byte
 // character stays exactly two cells.
 constexpr int Stretch = 96;
 
 QFont SongFontAt(int height)
 {
-    QFont font(QString::fromLatin1(SongFace));
+    QFont font(QString::fromLatin1(kSongFace));
     font.setPixelSize(height);
     font.setStretch(Stretch);
     return font;

@@ -27,12 +27,6 @@ void IOCheck(TextFile& file)
         throw EInOutError("I/O error " + std::to_string(code));
 }
 
-bool IsLeadByte(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x81 && b <= 0xFE;
-}
-
 // A lead byte in the last place waits for its trail byte, so that no double-byte
 // character is split between two pieces.
 void DrawFullBuffer(TextFile& file)
@@ -41,7 +35,7 @@ void DrawFullBuffer(TextFile& file)
     std::size_t pos = 0;
     while (pos < held.size() - 1)
         pos += AnsiCharLength(held, pos);
-    const std::size_t drawn = pos == held.size() - 1 && IsLeadByte(held[pos]) ? pos : held.size();
+    const std::size_t drawn = pos == held.size() - 1 && IsAnsiLeadByte(held[pos]) ? pos : held.size();
     std::copy(held.begin() + drawn, held.end(), file.buffer.begin());
     file.buffered = held.size() - drawn;
     file.device->Draw(std::string_view(held).substr(0, drawn));
