@@ -21,7 +21,7 @@ namespace {
 
 int boxesShown = 0;
 
-class CountedBoxes : public BoxStandIn {
+class CountedBoxes final : public BoxStandIn {
 public:
     int Present(const BoxRequest&) override
     {

@@ -36,7 +36,7 @@ TEST_F(Closing, EmptiesTheTableThenOpensThePageOnceAndEnds)
     CloseWindow();
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
     EXPECT_TRUE(StoredNames().empty());
-    EXPECT_EQ(browser.Opened(1), QStringList{VendorWebAddress});
+    EXPECT_EQ(browser.Opened(1), QStringList{kVendorWebAddress});
     EXPECT_EQ(browser.OpenedSettled().size(), 1);
     EXPECT_TRUE(Application->Terminated());
 }
@@ -97,7 +97,7 @@ TEST_F(Closing, EachClickOnTheContactLineOpensThePageAndTouchesNothingElse)
     form->FlatEdit5->SetFocus();
     for (int click = 0; click < 3; ++click)
         QTest::mouseClick(form->Label2, Qt::LeftButton);
-    EXPECT_EQ(browser.Opened(3), QStringList(3, VendorWebAddress));
+    EXPECT_EQ(browser.Opened(3), QStringList(3, kVendorWebAddress));
     EXPECT_EQ(StoredNames().size(), 5u);
     EXPECT_EQ(form->ADOQuery1->RecordCount(), 5);
     EXPECT_EQ(form->FlatEdit3->Text(), "007");
@@ -126,7 +126,7 @@ TEST_F(Closing, ACloseDuringAPrintWaitsForTheWholeReceipt)
     for (const char* name : {"苹果", "矿泉水", "第三", "面包", "牛奶"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
     EXPECT_TRUE(StoredNames().empty());
-    EXPECT_EQ(browser.Opened(1), QStringList{VendorWebAddress});
+    EXPECT_EQ(browser.Opened(1), QStringList{kVendorWebAddress});
     EXPECT_TRUE(Application->Terminated());
 }
 

@@ -113,9 +113,9 @@ TEST_F(SchedulerGone, ASchedulerThatPausesInTheMiddleOfItsAnswersIsWaitedFor)
     EXPECT_TRUE(StoredNames().empty());
 }
 
-constexpr const char* NoAnswer = "The printing system did not answer.";
+constexpr const char* kNoAnswer = "The printing system did not answer.";
 // Room for a loaded machine above the bound; far below the minutes libcups waits unbounded.
-constexpr auto Slack = std::chrono::seconds(4);
+constexpr auto kSlack = std::chrono::seconds(4);
 
 // Counts what the window does while the print waits: timer ticks, each asking for a repaint,
 // and the paints that follow.
@@ -190,9 +190,9 @@ TEST_F(SchedulerSilent, ASocketThatNeverAnswersFailsWithinTheBoundWithTheWindowA
         WindowWatch watch(form);
         QTimer::singleShot(500, form, [this] { ClickPrint(); });
         const auto took = TimedClickPrint();
-        EXPECT_GE(took, CupsRequestBound - std::chrono::milliseconds(500));
-        EXPECT_LT(took, CupsRequestBound + Slack);
-        EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", NoAnswer}));
+        EXPECT_GE(took, kCupsRequestBound - std::chrono::milliseconds(500));
+        EXPECT_LT(took, kCupsRequestBound + kSlack);
+        EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", kNoAnswer}));
         EXPECT_GT(watch.ticks, 10);
         EXPECT_GT(watch.paints, 0);
         ExpectTheLinesKept();
@@ -206,8 +206,8 @@ TEST_F(SchedulerSilent, AFrozenSchedulerFailsTheJobWithinTheBoundAndTheNextPrint
     WindowWatch watch(form);
     const auto took = TimedClickPrint();
     pieceWatch.reset();
-    EXPECT_LT(took, 2 * CupsRequestBound + Slack);
-    EXPECT_EQ(boxes.Texts(), QStringList{NoAnswer});
+    EXPECT_LT(took, 2 * kCupsRequestBound + kSlack);
+    EXPECT_EQ(boxes.Texts(), QStringList{kNoAnswer});
     EXPECT_GT(watch.ticks, 10);
     EXPECT_GT(watch.paints, 0);
     ExpectTheLinesKept();
@@ -227,7 +227,7 @@ TEST_F(SchedulerSilent, ACloseSentWhileTheFrozenSchedulerIsWaitedForIsCarriedOut
     ClickPrint();
     pieceWatch.reset();
     ProcessEvents();
-    EXPECT_EQ(boxes.Texts(), QStringList{NoAnswer});
+    EXPECT_EQ(boxes.Texts(), QStringList{kNoAnswer});
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(browser.Opened(1).size(), 1);
     EXPECT_TRUE(StoredNames().empty());

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(PrintWindow, TheWorkedExampleGoesOutPieceByPieceThenTheSlateIsClean)
 {
-    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+    MakeDataFileFrom(DefaultSchema() + kWorkedExampleSaleLines);
     StartWindow();
     FillInTheWorkedExample(*form);
     ClickPrint();
@@ -97,7 +97,7 @@ TEST_F(PrintWindow, TheWorkedExampleGoesOutPieceByPieceThenTheSlateIsClean)
 // written (it does not exist), and nothing of it appears there.
 TEST_F(PrintWindow, NothingOfTheReceiptIsWrittenToTheTemporaryFolder)
 {
-    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+    MakeDataFileFrom(DefaultSchema() + kWorkedExampleSaleLines);
     StartWindow();
     QTemporaryDir watched;
     const std::optional<QByteArray> savedTemp =
@@ -130,7 +130,7 @@ class FailedPrint : public PrintWindow {
 protected:
     void PrintAndExpectNothingLost(const QString& message)
     {
-        MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+        MakeDataFileFrom(DefaultSchema() + kWorkedExampleSaleLines);
         StartWindow();
         form->FlatEdit2->SetText("2024-03-08");
         ClickPrint();
@@ -156,15 +156,15 @@ TEST_F(FailedPrint, DocumentNotWrittenWhole)
         FullDisk full;
         PrintAndExpectNothingLost("The print document could not be written whole.");
     }
-    EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
+    EXPECT_TRUE(cups.JobIds(PrivateCups::kQueue).empty());
     EXPECT_FALSE(Printer()->Printing());
 }
 
 TEST_F(FailedPrint, QueueRejectingJobs)
 {
-    cups.Reject(PrivateCups::Queue);
-    PrintAndExpectNothingLost(QString("Destination \"%1\" is not accepting jobs.").arg(PrivateCups::Queue));
-    cups.Accept(PrivateCups::Queue);
+    cups.Reject(PrivateCups::kQueue);
+    PrintAndExpectNothingLost(QString("Destination \"%1\" is not accepting jobs.").arg(PrivateCups::kQueue));
+    cups.Accept(PrivateCups::kQueue);
     boxes.boxes.clear();
     ClickPrint();
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
@@ -174,7 +174,7 @@ TEST_F(FailedPrint, QueueRejectingJobs)
 
 TEST_F(PrintWindow, ASecondPrintWhileOneSpoolsMeetsPrintingInProgress)
 {
-    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+    MakeDataFileFrom(DefaultSchema() + kWorkedExampleSaleLines);
     StartWindow();
     // The second click waits in the queue until the first print hands its job on.
     const QPoint centre = form->FlatSpeedButton2->rect().center();
@@ -201,7 +201,7 @@ TEST_F(PrintWindow, AMissingColumnFailsAtTheFirstSaleLineEveryTime)
     EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("ADOQuery1: Field '金额' not found."),
                                           QStringLiteral("ADOQuery1: Field '金额' not found.")}));
     EXPECT_TRUE(cups.CapturedJobs().empty());
-    EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 0u);
+    EXPECT_EQ(cups.JobIds(PrivateCups::kQueue).size(), 0u);
     EXPECT_EQ(StoredRows(), 1);
 }
 

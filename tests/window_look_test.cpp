@@ -42,7 +42,7 @@ TEST_F(WindowLookTest, TheWindowTakesItsSettingsFromTheLayout)
 {
     Open();
     EXPECT_EQ(form->objectName(), "FormMain");
-    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tessivo-支持所有接口的POS58小票打印机(需要安装打印机驱动)  V1.8"));
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tessivo-支持所有接口的POS58小票打印机(需要安装打印机驱动)  V" TESSIVO_VERSION));
     EXPECT_EQ(form->frameGeometry(), QRect(222, 51, 598, 644));
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);

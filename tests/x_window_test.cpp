@@ -95,7 +95,7 @@ void PrintTo(const ConfirmAnswer& answer, std::ostream* out)
 class ConfirmBoxUnderX : public GridWindow, public ::testing::WithParamInterface<ConfirmAnswer> {};
 
 // The program's own boxes while it lives, over the fixture's recorder.
-class RealBoxes : public BoxStandIn {
+class RealBoxes final : public BoxStandIn {
 public:
     int Present(const BoxRequest& request) override { return ShowQMessageBox(request); }
 };
@@ -143,7 +143,7 @@ TEST_F(ProgramUnderX, TheConnectionBoxStandsInTheScreensCentre)
     ASSERT_NE(box, 0u) << program->Output();
     // The box takes its place once the window manager has framed it.
     QRect frame;
-    const QPoint screenCentre(PrivateX::ScreenSize.width() / 2, PrivateX::ScreenSize.height() / 2);
+    const QPoint screenCentre(PrivateX::kScreenSize.width() / 2, PrivateX::kScreenSize.height() / 2);
     const bool centred = program->WaitFor(
         [&] {
             frame = XInput::FrameGeometry(box);

@@ -12,7 +12,10 @@ public:
         if (!Contains(observer))
             observers_.push_back(observer);
     }
-    void Remove(Observer* observer) { observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end()); }
+    void Remove(Observer* observer)
+    {
+        observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+    }
     bool Contains(Observer* observer) const
     {
         return std::find(observers_.begin(), observers_.end(), observer) != observers_.end();

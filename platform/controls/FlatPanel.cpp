@@ -6,7 +6,7 @@
 #include <QPainter>
 
 TFlatPanel::TFlatPanel(QWidget* parent)
-    : QWidget(parent), colorHighLight_(FlatDefaults::PanelHighLight), colorShadow_(FlatDefaults::PanelShadow)
+    : QWidget(parent), colorHighLight_(FlatDefaults::kPanelHighLight), colorShadow_(FlatDefaults::kPanelShadow)
 {
     setContentsMargins(1, 1, 1, 1);
 }

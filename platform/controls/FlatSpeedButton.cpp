@@ -12,11 +12,11 @@ TFlatSpeedButton::TFlatSpeedButton(QWidget* parent)
     : QWidget(parent),
       fontColor_(palette().color(QPalette::WindowText)),
       color_(palette().color(QPalette::Button)),
-      colorFocused_(FlatDefaults::Focused),
+      colorFocused_(FlatDefaults::kFocused),
       colorDown_(palette().color(QPalette::Button)),
-      colorBorder_(FlatDefaults::Border),
-      colorHighLight_(FlatDefaults::ButtonHighLight),
-      colorShadow_(FlatDefaults::ButtonShadow)
+      colorBorder_(FlatDefaults::kBorder),
+      colorHighLight_(FlatDefaults::kButtonHighLight),
+      colorShadow_(FlatDefaults::kButtonShadow)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, qOverload<>(&QWidget::update));

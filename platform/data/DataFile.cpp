@@ -123,11 +123,10 @@ void CheckReadable(sqlite3* db, const Failures& fail)
 }
 
 // Every post and every delete is a transaction of its own. The write-ahead log makes each
-// commit one sync of the log instead of the rollback journal's several (the clearing of a
-// receipt's lines took 1.4 ms a row, now a quarter of that), and the full sync keeps every
-// commit on the disk before the write returns, so neither a killed program nor a power cut
-// loses one; the next open replays the log. A file that cannot change its mode (another
-// program in the middle of a write) works in its own mode all the same, only slower.
+// commit one sync of the log instead of the rollback journal's several, and the full sync
+// keeps every commit on the disk before the write returns, so neither a killed program nor a
+// power cut loses one; the next open replays the log. A file that cannot change its mode
+// (another program in the middle of a write) works in its own mode all the same, only slower.
 void UseWriteAheadLog(sqlite3* db)
 {
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);

@@ -28,7 +28,7 @@ TApplication* Application = nullptr;
 
 namespace {
 
-const QEvent::Type QuitEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kQuitEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 std::string ClassNameOf(const std::exception& e)
 {
@@ -203,7 +203,7 @@ void TApplication::ShowException(const std::exception& e)
 
 void TApplication::Terminate()
 {
-    QCoreApplication::postEvent(this, new QEvent(QuitEvent));
+    QCoreApplication::postEvent(this, new QEvent(kQuitEvent));
 }
 
 void TApplication::SetTerminated()
@@ -223,7 +223,7 @@ void TApplication::EndSession()
 
 bool TApplication::event(QEvent* e)
 {
-    if (e->type() == QuitEvent) {
+    if (e->type() == kQuitEvent) {
         SetTerminated();
         return true;
     }

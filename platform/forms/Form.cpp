@@ -132,8 +132,9 @@ void TForm::AdoptLayout()
 
 // Positions and sizes scale by their edges, so that controls that touch stay touching.
 // A control that sizes itself to its text (AutoSize) only moves; fonts follow from the
-// layout's heights, and a control's inner sizes (the grid's columns) follow with it. Children come before their parent, so that a control aligned to its
-// parent follows the parent's final size.
+// layout's heights, and a control's inner sizes (the grid's columns) follow with it.
+// Children come before their parent, so that a control aligned to its parent follows the
+// parent's final size.
 void TForm::ScaleLayout(int multiplier, int divisor)
 {
     std::vector<QWidget*> controls;

@@ -22,8 +22,8 @@ struct BoxRequest {
 // of several. A box that no window of the program stands under is centred on the screen.
 int ShowBox(const BoxRequest& request);
 
-// The VCL-style dialog: caption from its type, buttons from the set; Esc and closing the
-// box answer Cancel when it is in the set.
+// The message dialog: its caption from its type, its buttons from the set; Esc and closing
+// the box answer Cancel when it is in the set.
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel };
 enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };

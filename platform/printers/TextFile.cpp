@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int FileNotAssigned = 102;
-constexpr int FileNotOpen = 103;
-constexpr int FileNotOpenForOutput = 105;
+constexpr int kFileNotAssigned = 102;
+constexpr int kFileNotOpen = 103;
+constexpr int kFileNotOpenForOutput = 105;
 
 // A statement stops at its first error; that one is reported.
 void Record(TextFile& file, int code)
@@ -45,7 +45,7 @@ void Append(TextFile& file, std::string_view text)
 {
     for (char c : text) {
         file.buffer[file.buffered++] = c;
-        if (file.buffered == TextFile::BufferSize)
+        if (file.buffered == TextFile::kBufferSize)
             DrawFullBuffer(file);
     }
 }
@@ -61,7 +61,7 @@ void HandOver(TextFile& file)
 void Statement(TextFile& file, std::initializer_list<std::string_view> texts, bool lineEnd)
 {
     if (!file.output) {
-        Record(file, FileNotOpenForOutput);
+        Record(file, kFileNotOpenForOutput);
     } else {
         for (std::string_view text : texts)
             Append(file, text);
@@ -93,7 +93,7 @@ void AssignPrn(TextFile& file)
 void Rewrite(TextFile& file)
 {
     if (!file.open) {
-        Record(file, FileNotAssigned);
+        Record(file, kFileNotAssigned);
         IOCheck(file);
     }
     file.device = file.open();
@@ -114,7 +114,7 @@ void WriteLn(TextFile& file, std::initializer_list<std::string_view> texts)
 void CloseFile(TextFile& file)
 {
     if (!file.output) {
-        Record(file, FileNotOpen);
+        Record(file, kFileNotOpen);
         IOCheck(file);
     }
     HandOver(file);

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class BoxRecorder : public BoxStandIn {
+class BoxRecorder final : public BoxStandIn {
 public:
     // `answer` is the index of the button to press; -1 closes the box without one.
     explicit BoxRecorder(int answer = 0) : answer_(answer) {}

@@ -47,7 +47,7 @@ void Answer(const QString& line)
     std::fflush(stdout);
 }
 
-class AnsweredBoxes : public BoxStandIn {
+class AnsweredBoxes final : public BoxStandIn {
 public:
     int Present(const BoxRequest& box) override
     {

@@ -16,7 +16,7 @@
 
 namespace {
 
-class PrintedBoxes : public BoxStandIn {
+class PrintedBoxes final : public BoxStandIn {
 public:
     int Present(const BoxRequest& box) override
     {

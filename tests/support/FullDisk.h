@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-class FullDisk : public DocumentStandIn {
+class FullDisk final : public DocumentStandIn {
 public:
     std::unique_ptr<QIODevice> Document() override
     {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-class PieceWatch : public PieceListener {
+class PieceWatch final : public PieceListener {
 public:
     explicit PieceWatch(std::function<void(std::string_view piece, int points)> watch) : watch_(std::move(watch)) {}
 

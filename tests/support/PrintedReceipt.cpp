@@ -3,7 +3,7 @@
 #include "FlatEdit.h"
 #include "UnitMain.h"
 
-const char* const WorkedExampleSaleLines = R"(
+const char* const kWorkedExampleSaleLines = R"(
 INSERT INTO xiaoshou VALUES ('苹果', 2, 7);
 INSERT INTO xiaoshou VALUES ('矿泉水', 12, 18);
 INSERT INTO xiaoshou VALUES ('进口特级黑巧克力礼盒装', 1, 99.5);

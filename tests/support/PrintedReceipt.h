@@ -23,7 +23,7 @@ struct Piece {
 };
 
 // Records the pieces handed to the printer while it lives.
-class PieceRecorder : public PieceListener {
+class PieceRecorder final : public PieceListener {
 public:
     void Heard(std::string_view piece, int points) override { pieces.push_back({AnsiString(piece), points}); }
 
@@ -31,6 +31,6 @@ public:
 };
 
 // The sale lines of the worked example, as rows for table xiaoshou.
-extern const char* const WorkedExampleSaleLines;
+extern const char* const kWorkedExampleSaleLines;
 // The shop name, date, cashier, totals and remarks of the worked example.
 void FillInTheWorkedExample(TFormMain& form);
