@@ -20,16 +20,18 @@ test: build sanitize-build fuzz-build
 setup:
 	scripts/install-deps.sh
 
+# Warnings are errors in these builds; a plain cmake build (a newer compiler) only warns.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSIVO_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 sanitize-build: setup
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTESSIVO_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTESSIVO_SANITIZE=ON -DTESSIVO_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 fuzz-build: setup
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSIVO_FUZZ=ON -DTESSIVO_SANITIZE=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSIVO_FUZZ=ON \
+	  -DTESSIVO_SANITIZE=ON -DTESSIVO_WERROR=ON -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_text_device fuzz_connection_string
 
 # The figures of start-up, printing and the sale lines against their references; no test.

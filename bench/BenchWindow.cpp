@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "PrivateCups.h"
-#include "ProgramFile.h"
 #include "UnitMain.h"
 
 #include <QCoreApplication>
@@ -10,14 +9,9 @@
 
 #include <memory>
 
-BenchWindow::BenchWindow()
+BenchWindow::BenchWindow() : programFile_(QFile::encodeName(folder_.Path("tessivo")).toStdString())
 {
-    OverrideProgramFileName(QFile::encodeName(folder_.Path("tessivo")).toStdString());
     folder_.MakeSaleLines();
-    previousPresenter_ = SetBoxPresenter([this](const BoxRequest& box) {
-        boxes_ << box.text;
-        return 0;
-    });
     Application->CreateForm(FormMain);
     form = FormMain;
     form->Show();
@@ -28,7 +22,6 @@ BenchWindow::~BenchWindow()
 {
     delete form;
     FormMain = nullptr;
-    SetBoxPresenter(previousPresenter_);
 }
 
 QString BenchWindow::DataFile() const
@@ -50,7 +43,9 @@ void BenchWindow::FillSaleLines(int count)
 
 QStringList BenchWindow::TakeBoxes()
 {
-    return std::exchange(boxes_, {});
+    const QStringList texts = boxes_.Texts();
+    boxes_.boxes.clear();
+    return texts;
 }
 
 void BenchWindow::ProcessEvents()

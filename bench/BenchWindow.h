@@ -2,8 +2,9 @@
 // The receipt window as the program builds it, in a temporary program folder with a real
 // data.mdb, for the in-process figures. Its boxes are recorded, never shown.
 
+#include "BoxRecorder.h"
 #include "DataFiles.h"
-#include "MessageBoxes.h"
+#include "ProgramFileStandIn.h"
 
 #include <QStringList>
 
@@ -31,8 +32,8 @@ public:
 
 private:
     DataFolder folder_;
-    QStringList boxes_;
-    BoxPresenter previousPresenter_;
+    ProgramFileStandIn programFile_;
+    BoxRecorder boxes_;
 };
 
 // The window and the private CUPS scheduler that the in-process figures share; made on first

@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* Queue = "LABEL";
+constexpr const char* kQueue = "LABEL";
 
 // The driver's output files at the port, and the moment a new one has appeared whole.
 class Port {
@@ -70,7 +70,7 @@ public:
         folder_.PlaceProgram(TESSIVO_PRINT_PROBE);
         folder_.MakeSaleLines();
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PRINTER", Queue);
+        environment.insert("PRINTER", kQueue);
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(elsewhere_.Path(QString()));
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -119,7 +119,7 @@ private:
 void AddTheDriverQueue()
 {
     static const bool added = [] {
-        SharedCups().AddDriverQueue(Queue, "drv:///sample.drv/zebracpl.ppd", "w144h216");
+        SharedCups().AddDriverQueue(kQueue, "drv:///sample.drv/zebracpl.ppd", "w144h216");
         return true;
     }();
     (void)added;
@@ -149,7 +149,7 @@ void PrintThroughDriver(benchmark::State& state)
             state.SetIterationTime(Milliseconds(click, port.WaitForNext(before).first) / 1e3);
 
             before = port.Files().size();
-            ChildProcess lp({"/usr/bin/lp", "-d", Queue, pdf});
+            ChildProcess lp({"/usr/bin/lp", "-d", kQueue, pdf});
             if (lp.Wait(30s).exitCode != 0)
                 throw std::runtime_error("lp failed");
             lpTotal += Milliseconds(lp.Started(), port.WaitForNext(before).first);

@@ -28,8 +28,8 @@ struct Goal {
     double ratio = 0;
     bool MetBy(double r) const { return kind == Under ? r < ratio : r <= ratio; }
 };
-const Goal NoGoal{};
-const Goal UnderReference{Goal::Under, 1};
+const Goal kNoGoal{};
+const Goal kUnderReference{Goal::Under, 1};
 
 class Table {
 public:
@@ -146,13 +146,13 @@ void PrintFigures(std::ostream& out, const FigureReporter& report, const std::st
 
     table.Heading("Start-up");
     table.Row("start to window painted, query open (probe)", Value(report, "StartUp/Probe"), "ms", "goal 150 ms", 150,
-              UnderReference);
+              kUnderReference);
     table.Row("start to end by SIGTERM once up (real program)", Value(report, "StartUp/Program"), "ms",
-              "goal 150 ms", 150, UnderReference);
+              "goal 150 ms", 150, kUnderReference);
     table.Row("peak resident memory (real program)", Counter(report, "StartUp/Program", "peak_rss_MB"), "MB",
-              "goal 80 MB", 80, UnderReference);
+              "goal 80 MB", 80, kUnderReference);
     table.Row("peak resident memory (probe)", Counter(report, "StartUp/Probe", "peak_rss_MB"), "MB", "goal 80 MB",
-              80, UnderReference);
+              80, kUnderReference);
 
     table.Heading("Print action: click to job accepted by the private cupsd, against lp");
     for (int lines : {3, 30, 300}) {
@@ -162,9 +162,9 @@ void PrintFigures(std::ostream& out, const FigureReporter& report, const std::st
         std::snprintf(reference, sizeof reference, "lp %.3f ms", lp.value_or(0));
         table.Row(std::to_string(lines) + " sale lines", Value(report, name), "ms", reference, lp, Goal{Goal::AtMost, 1.5});
         if (lines == 30)
-            table.Row("30 sale lines, against the goal", Value(report, name), "ms", "goal 50 ms", 50, UnderReference);
+            table.Row("30 sale lines, against the goal", Value(report, name), "ms", "goal 50 ms", 50, kUnderReference);
         table.Row(std::to_string(lines) + " sale lines, click to handler done (clearing too)",
-                  Counter(report, name, "handler_ms"), "ms", "", std::nullopt, NoGoal);
+                  Counter(report, name, "handler_ms"), "ms", "", std::nullopt, kNoGoal);
     }
 
     table.Heading("Print through the sample label driver: click to the driver's bytes at the port, against lp");
@@ -173,20 +173,20 @@ void PrintFigures(std::ostream& out, const FigureReporter& report, const std::st
         const auto lp = Counter(report, name, "lp_ms");
         char reference[32];
         std::snprintf(reference, sizeof reference, "lp %.3f ms", lp.value_or(0));
-        table.Row(std::to_string(lines) + " sale lines", Value(report, name), "ms", reference, lp, NoGoal);
+        table.Row(std::to_string(lines) + " sale lines", Value(report, name), "ms", reference, lp, kNoGoal);
     }
 
     table.Heading("Sale lines");
     for (int rows : {10, 100, 1000}) {
         const std::string open = "OpenSaleLines/" + std::to_string(rows);
-        table.Row(open + " rows", Value(report, open), "ms", "", std::nullopt, NoGoal);
+        table.Row(open + " rows", Value(report, open), "ms", "", std::nullopt, kNoGoal);
     }
     for (int rows : {10, 100, 1000}) {
         const std::string clear = "ClearSaleLines/" + std::to_string(rows);
         const auto total = Value(report, clear);
-        table.Row(clear + " rows", total, "ms", "", std::nullopt, NoGoal);
+        table.Row(clear + " rows", total, "ms", "", std::nullopt, kNoGoal);
         table.Row(clear + " rows, per row", total ? std::optional<double>(*total / rows) : std::nullopt, "ms",
-                  "goal 1 ms a row", 1, UnderReference);
+                  "goal 1 ms a row", 1, kUnderReference);
     }
 
     table.Heading("Growth with the number of rows");

@@ -9,6 +9,7 @@
 #include "BenchWindow.h"
 #include "ChildProcess.h"
 #include "FlatSpeedButton.h"
+#include "PieceWatch.h"
 #include "Printers.h"
 #include "PrivateCups.h"
 #include "UnitMain.h"
@@ -51,16 +52,15 @@ const std::string& ReceiptBytes(BenchWindow& window, int lines)
     if (receipts.count(lines))
         return receipts[lines];
     std::string& bytes = receipts[lines];
-    Printer()->PieceWatcher = [&bytes](std::string_view piece, int) { bytes += piece; };
+    PieceWatch watch([&bytes](std::string_view piece, int) { bytes += piece; });
     window.FillSaleLines(lines);
     QTest::mouseClick(window.form->FlatSpeedButton2, Qt::LeftButton);
-    Printer()->PieceWatcher = nullptr;
     return bytes;
 }
 
 double LpMilliseconds(const std::string& file)
 {
-    ChildProcess lp({"/usr/bin/lp", "-d", PrivateCups::Queue, file});
+    ChildProcess lp({"/usr/bin/lp", "-d", PrivateCups::kQueue, file});
     const ChildProcess::End end = lp.Wait(30s);
     if (end.exitCode != 0)
         throw std::runtime_error("lp failed");
@@ -75,7 +75,7 @@ void Print(benchmark::State& state)
     QTemporaryDir folder;
     const std::string receipt = folder.filePath("receipt.txt").toStdString();
     std::ofstream(receipt, std::ios::binary) << ReceiptBytes(window, lines);
-    const std::size_t jobsBefore = cups.JobIds(PrivateCups::Queue).size();
+    const std::size_t jobsBefore = cups.JobIds(PrivateCups::kQueue).size();
 
     ClearingStarts clearing(window.form->ADOQuery1);
     double lpTotal = 0, handlerTotal = 0;
@@ -94,7 +94,7 @@ void Print(benchmark::State& state)
         handlerTotal += Milliseconds(click, done);
         lpTotal += LpMilliseconds(receipt);
     }
-    const std::size_t jobs = cups.JobIds(PrivateCups::Queue).size() - jobsBefore;
+    const std::size_t jobs = cups.JobIds(PrivateCups::kQueue).size() - jobsBefore;
     if (jobs != 2 * static_cast<std::size_t>(state.iterations()))
         state.SkipWithError("the private cupsd does not hold a job for every print and every lp");
     state.counters["lp_ms"] = lpTotal / static_cast<double>(state.iterations());

@@ -6,7 +6,7 @@
 
 #include "Application.h"
 #include "FlatSpeedButton.h"
-#include "MessageBoxes.h"
+#include "BoxStandIn.h"
 #include "UnitMain.h"
 
 #include <QSocketNotifier>
@@ -20,6 +20,15 @@
 namespace {
 
 int boxesShown = 0;
+
+class CountedBoxes final : public BoxStandIn {
+public:
+    int Present(const BoxRequest&) override
+    {
+        ++boxesShown;
+        return 0;
+    }
+};
 
 void Print()
 {
@@ -62,11 +71,8 @@ private:
 
 int main(int argc, char* argv[])
 {
+    CountedBoxes boxes;
     return RunProgram(argc, argv, [] {
-        SetBoxPresenter([](const BoxRequest&) {
-            ++boxesShown;
-            return 0;
-        });
         Application->Initialize();
         Application->CreateForm(FormMain);
         Commands commands;

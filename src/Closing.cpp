@@ -8,10 +8,10 @@
 void TFormMain::FormClose(TObject*, TCloseAction&)
 {
     ClearSaleLines();
-    ShellExecuteA(this, nullptr, VendorWebAddress, nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(this, nullptr, kVendorWebAddress, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void TFormMain::Label2Click(TObject*)
 {
-    ShellExecuteA(this, nullptr, VendorWebAddress, nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(this, nullptr, kVendorWebAddress, nullptr, nullptr, SW_SHOWNORMAL);
 }

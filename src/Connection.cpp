@@ -4,28 +4,16 @@
 
 #include "ADODB.h"
 #include "FileNameText.h"
+#include "FilePath.h"
 #include "MessageBoxes.h"
 #include "ProgramFile.h"
-
-namespace {
-
-// The folder of a path: up to its last separator, which is dropped unless it is the root.
-std::string ExtractFileDir(const std::string& path)
-{
-    const std::size_t separator = path.rfind('/');
-    if (separator == std::string::npos)
-        return std::string();
-    return path.substr(0, separator == 0 ? 1 : separator);
-}
-
-} // namespace
 
 void TFormMain::FormCreate(TObject*)
 {
     // The one failure the window handles itself: start-up goes on without a connection, and
     // every later open of the query tries again.
     try {
-        const std::string dataFile = ExtractFileDir(ProgramFileName()) + "/data.mdb";
+        const std::string dataFile = FolderOf(ProgramFileName()) + "/data.mdb";
         const std::string connectionString = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
                                              QuoteConnectionValue(dataFile) +
                                              ";Persist Security Info=False;Jet OLEDB:Database Password=''";

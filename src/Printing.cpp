@@ -29,9 +29,9 @@ void TFormMain::FlatSpeedButton2Click(TObject*)
     TextFile prn;
     AssignPrn(prn);
     Rewrite(prn);
-    Printer()->Canvas().Font().SetSize(Receipt::ShopNameSize);
+    Printer()->Canvas().Font().SetSize(Receipt::kShopNameSize);
     WriteLn(prn, {TextOf(FlatEdit1)});
-    Printer()->Canvas().Font().SetSize(Receipt::BodySize);
+    Printer()->Canvas().Font().SetSize(Receipt::kBodySize);
     WriteLn(prn, {Receipt::DateCashierLine(TextOf(FlatEdit2), TextOf(FlatEdit3))});
     WriteLn(prn, {Receipt::RuleLine()});
     WriteLn(prn, {Receipt::ColumnHeading()});

@@ -41,7 +41,7 @@ AnsiString TotalsLine(const AnsiString& totalQuantity, const AnsiString& totalAm
 AnsiString VendorLine()
 {
     // The build setting is UTF-8 like the rest of the source; the receipt wants code page 936.
-    static const AnsiString line = ToAnsi(QStringLiteral("软件购买") + QString::fromUtf8(VendorWebAddress));
+    static const AnsiString line = ToAnsi(QStringLiteral("软件购买") + QString::fromUtf8(kVendorWebAddress));
     return line;
 }
 

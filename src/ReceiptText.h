@@ -9,8 +9,8 @@ AnsiString PadSpaces(int Count);
 
 namespace Receipt {
 
-constexpr int ShopNameSize = 11;
-constexpr int BodySize = 9;
+constexpr int kShopNameSize = 11;
+constexpr int kBodySize = 9;
 
 const AnsiString& RuleLine();
 const AnsiString& ColumnHeading();

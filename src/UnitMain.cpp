@@ -1,55 +1,51 @@
 #include "UnitMain.h"
 
 #include "ADODB.h"
+#include "Application.h"
 #include "DBGrid.h"
 #include "DataSource.h"
 #include "FlatEdit.h"
-#include "FlatPanel.h"
 #include "FlatSpeedButton.h"
-#include "Image.h"
 #include "Label.h"
-#include "ui_TFormMain.h"
+#include "Printers.h"
 
 TFormMain* FormMain = nullptr;
 
 TFormMain::TFormMain()
 {
-    Ui::TFormMain layout;
-    layout.setupUi(Client());
+    layout_.setupUi(Client());
     AdoptLayout();
-    LookUpComponents();
+    TakeControls();
     CreateDataAccessComponents();
     WireEvents();
 }
 
-void TFormMain::LookUpComponents()
+// The controls as the layout made them: a control the layout lacks, or one of another
+// class, fails the build here.
+void TFormMain::TakeControls()
 {
-    auto find = [this]<class Control>(Control*& ref, const char* name) {
-        ref = Client()->findChild<Control*>(QString::fromLatin1(name));
-        Q_ASSERT_X(ref, "TFormMain", name);
-    };
-    find(FlatPanel1, "FlatPanel1");
-    find(Image1, "Image1");
-    find(FlatEdit1, "FlatEdit1");
-    find(FlatEdit2, "FlatEdit2");
-    find(FlatEdit3, "FlatEdit3");
-    find(DBGrid1, "DBGrid1");
-    find(FlatSpeedButton2, "FlatSpeedButton2");
-    find(Label1, "Label1");
-    find(Label5, "Label5");
-    find(Label6, "Label6");
-    find(Label7, "Label7");
-    find(Label8, "Label8");
-    find(Label2, "Label2");
-    find(Label3, "Label3");
-    find(Label4, "Label4");
-    find(FlatEdit5, "FlatEdit5");
-    find(Label9, "Label9");
-    find(FlatEdit6, "FlatEdit6");
-    find(Label10, "Label10");
-    find(FlatEdit7, "FlatEdit7");
-    find(Label11, "Label11");
-    find(FlatEdit8, "FlatEdit8");
+    FlatPanel1 = layout_.FlatPanel1;
+    Image1 = layout_.Image1;
+    FlatEdit1 = layout_.FlatEdit1;
+    FlatEdit2 = layout_.FlatEdit2;
+    FlatEdit3 = layout_.FlatEdit3;
+    DBGrid1 = layout_.DBGrid1;
+    FlatSpeedButton2 = layout_.FlatSpeedButton2;
+    Label1 = layout_.Label1;
+    Label5 = layout_.Label5;
+    Label6 = layout_.Label6;
+    Label7 = layout_.Label7;
+    Label8 = layout_.Label8;
+    Label2 = layout_.Label2;
+    Label3 = layout_.Label3;
+    Label4 = layout_.Label4;
+    FlatEdit5 = layout_.FlatEdit5;
+    Label9 = layout_.Label9;
+    FlatEdit6 = layout_.FlatEdit6;
+    Label10 = layout_.Label10;
+    FlatEdit7 = layout_.FlatEdit7;
+    Label11 = layout_.Label11;
+    FlatEdit8 = layout_.FlatEdit8;
 }
 
 // The non-visual part of the layout, created after the controls in its order.
@@ -84,4 +80,10 @@ void TFormMain::WireEvents()
     FlatEdit6->OnKeyDown = Bind(this, &TFormMain::FlatEdit6KeyDown);
     FlatEdit7->OnKeyDown = Bind(this, &TFormMain::FlatEdit7KeyDown);
     FlatEdit8->OnKeyDown = Bind(this, &TFormMain::FlatEdit8KeyDown);
+    // While the printing system works on a receipt the window keeps answering: a second
+    // print meets the printing flag, a close request is taken.
+    Printer()->SetAbortProcedure([] {
+        if (Application)
+            Application->ProcessMessages();
+    });
 }

@@ -1,14 +1,10 @@
 #pragma once
-// The receipt window: its components, in the order of the layout, and its handlers.
+// The receipt window: its components, in the order of the layout, and its handlers. The
+// controls are those of the layout that uic compiled in (ui_TFormMain.h).
 
 #include "Form.h"
+#include "ui_TFormMain.h"
 
-class TFlatPanel;
-class TImage;
-class TFlatEdit;
-class TDBGrid;
-class TFlatSpeedButton;
-class TLabel;
 class TADOConnection;
 class TDataSource;
 class TADOQuery;
@@ -62,9 +58,11 @@ public:
     void ResetDateField();
 
 private:
-    void LookUpComponents();
+    void TakeControls();
     void CreateDataAccessComponents();
     void WireEvents();
+
+    Ui::TFormMain layout_;
 };
 
 extern TFormMain* FormMain;

@@ -9,6 +9,7 @@
 #include "FlatSpeedButton.h"
 #include "Label.h"
 #include "Printers.h"
+#include "PieceWatch.h"
 #include "PrivateCups.h"
 #include "WindowFixture.h"
 
@@ -35,7 +36,7 @@ TEST_F(Closing, EmptiesTheTableThenOpensThePageOnceAndEnds)
     CloseWindow();
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
     EXPECT_TRUE(StoredNames().empty());
-    EXPECT_EQ(browser.Opened(1), QStringList{VendorWebAddress});
+    EXPECT_EQ(browser.Opened(1), QStringList{kVendorWebAddress});
     EXPECT_EQ(browser.OpenedSettled().size(), 1);
     EXPECT_TRUE(Application->Terminated());
 }
@@ -96,7 +97,7 @@ TEST_F(Closing, EachClickOnTheContactLineOpensThePageAndTouchesNothingElse)
     form->FlatEdit5->SetFocus();
     for (int click = 0; click < 3; ++click)
         QTest::mouseClick(form->Label2, Qt::LeftButton);
-    EXPECT_EQ(browser.Opened(3), QStringList(3, VendorWebAddress));
+    EXPECT_EQ(browser.Opened(3), QStringList(3, kVendorWebAddress));
     EXPECT_EQ(StoredNames().size(), 5u);
     EXPECT_EQ(form->ADOQuery1->RecordCount(), 5);
     EXPECT_EQ(form->FlatEdit3->Text(), "007");
@@ -109,16 +110,13 @@ TEST_F(Closing, ACloseDuringAPrintWaitsForTheWholeReceipt)
 {
     PrivateCups cups;
     int itemPieces = 0;
-    Printer()->PieceWatcher = [&](std::string_view piece, int) {
-        itemPieces += piece.find("\r\n") == std::string_view::npos;
-    };
+    PieceWatch watch([&](std::string_view piece, int) { itemPieces += piece.find("\r\n") == std::string_view::npos; });
     MakeDataFile({"five_sale_lines.sql"});
     StartWindow();
     // The close arrives while the print hands its job on and lets window events through.
     QTimer::singleShot(0, form, [this] { form->close(); });
     QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton);
     ProcessEvents();
-    Printer()->PieceWatcher = nullptr;
 
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
     EXPECT_EQ(itemPieces, 2 * 5);
@@ -128,7 +126,7 @@ TEST_F(Closing, ACloseDuringAPrintWaitsForTheWholeReceipt)
     for (const char* name : {"苹果", "矿泉水", "第三", "面包", "牛奶"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
     EXPECT_TRUE(StoredNames().empty());
-    EXPECT_EQ(browser.Opened(1), QStringList{VendorWebAddress});
+    EXPECT_EQ(browser.Opened(1), QStringList{kVendorWebAddress});
     EXPECT_TRUE(Application->Terminated());
 }
 

@@ -71,7 +71,7 @@ TEST(ConnectionStringTest, MalformedStringsAreRefusedAsTheProviderWould)
          "The connection string is not well formed at character 49"},
     };
     for (const auto& [text, message] : cases)
-        EXPECT_EQ(DatabaseErrorOf([&] { ConnectionProperties::Parse(QString::fromUtf8(text)); }), message) << text;
+        EXPECT_EQ(DatabaseErrorOf([text = text] { ConnectionProperties::Parse(QString::fromUtf8(text)); }), message) << text;
 }
 
 TEST(ConnectionStringTest, QuotingOnlyWhereTheValueWouldNotReadBack)

@@ -8,6 +8,7 @@
 #include "FlatEdit.h"
 #include "FlatSpeedButton.h"
 #include "Printers.h"
+#include "PieceWatch.h"
 #include "PrivateCups.h"
 #include "ReceiptText.h"
 #include "WindowFixture.h"
@@ -48,14 +49,13 @@ protected:
     {
         MakeDataFile();
         StartWindow();
-        Printer()->PieceWatcher = [this](std::string_view piece, int) { printed += piece; };
     }
-    ~HostileInput() override { Printer()->PieceWatcher = nullptr; }
 
     TField* Field(const char* name) { return form->ADOQuery1->FieldByName(QString::fromUtf8(name)); }
 
     PrivateCups cups;
     AnsiString printed;
+    PieceWatch watch{[this](std::string_view piece, int) { printed += piece; }};
 };
 
 TEST_P(HostileInput, TheTableHoldsExactlyWhatWasTypedAndANumberColumnRefusesIt)

@@ -13,6 +13,7 @@
 #include "FlatSpeedButton.h"
 #include "Printers.h"
 #include "PausingScheduler.h"
+#include "PieceWatch.h"
 #include "PrivateCups.h"
 #include "SilentScheduler.h"
 #include "WindowFixture.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -32,7 +34,6 @@ protected:
         MakeDataFile({"five_sale_lines.sql"});
         StartWindow();
     }
-    ~SchedulerGone() override { Printer()->PieceWatcher = nullptr; }
 
     void ClickPrint() { QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton); }
 
@@ -65,6 +66,7 @@ protected:
     }
 
     PrivateCups cups;
+    std::optional<PieceWatch> pieceWatch;
 };
 
 TEST_F(SchedulerGone, BetweenTwoReceipts)
@@ -84,12 +86,12 @@ TEST_F(SchedulerGone, BetweenTwoReceipts)
 TEST_F(SchedulerGone, WhileTheReceiptIsDrawn)
 {
     form->FlatEdit2->SetText("2024-03-08");
-    Printer()->PieceWatcher = [this, pieces = 0](std::string_view, int) mutable {
+    pieceWatch.emplace([this, pieces = 0](std::string_view, int) mutable {
         if (++pieces == 6)
             cups.Stop();
-    };
+    });
     ClickPrint();
-    Printer()->PieceWatcher = nullptr;
+    pieceWatch.reset();
     ExpectNothingLost(0);
     cups.Start();
     ExpectTheNextPrintGoesThrough(1);
@@ -111,9 +113,9 @@ TEST_F(SchedulerGone, ASchedulerThatPausesInTheMiddleOfItsAnswersIsWaitedFor)
     EXPECT_TRUE(StoredNames().empty());
 }
 
-constexpr const char* NoAnswer = "The printing system did not answer.";
+constexpr const char* kNoAnswer = "The printing system did not answer.";
 // Room for a loaded machine above the bound; far below the minutes libcups waits unbounded.
-constexpr auto Slack = std::chrono::seconds(4);
+constexpr auto kSlack = std::chrono::seconds(4);
 
 // Counts what the window does while the print waits: timer ticks, each asking for a repaint,
 // and the paints that follow.
@@ -164,10 +166,10 @@ protected:
     // handed on next.
     void FreezeAtTheEndOfTheReceipt()
     {
-        Printer()->PieceWatcher = [this](std::string_view piece, int) {
+        pieceWatch.emplace([this](std::string_view piece, int) {
             if (piece == " \r\n")
                 cups.Pause();
-        };
+        });
     }
 
     void ExpectTheLinesKept()
@@ -188,9 +190,9 @@ TEST_F(SchedulerSilent, ASocketThatNeverAnswersFailsWithinTheBoundWithTheWindowA
         WindowWatch watch(form);
         QTimer::singleShot(500, form, [this] { ClickPrint(); });
         const auto took = TimedClickPrint();
-        EXPECT_GE(took, CupsRequestBound - std::chrono::milliseconds(500));
-        EXPECT_LT(took, CupsRequestBound + Slack);
-        EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", NoAnswer}));
+        EXPECT_GE(took, kCupsRequestBound - std::chrono::milliseconds(500));
+        EXPECT_LT(took, kCupsRequestBound + kSlack);
+        EXPECT_EQ(boxes.Texts(), QStringList({"Printing in progress.", kNoAnswer}));
         EXPECT_GT(watch.ticks, 10);
         EXPECT_GT(watch.paints, 0);
         ExpectTheLinesKept();
@@ -203,9 +205,9 @@ TEST_F(SchedulerSilent, AFrozenSchedulerFailsTheJobWithinTheBoundAndTheNextPrint
     FreezeAtTheEndOfTheReceipt();
     WindowWatch watch(form);
     const auto took = TimedClickPrint();
-    Printer()->PieceWatcher = nullptr;
-    EXPECT_LT(took, 2 * CupsRequestBound + Slack);
-    EXPECT_EQ(boxes.Texts(), QStringList{NoAnswer});
+    pieceWatch.reset();
+    EXPECT_LT(took, 2 * kCupsRequestBound + kSlack);
+    EXPECT_EQ(boxes.Texts(), QStringList{kNoAnswer});
     EXPECT_GT(watch.ticks, 10);
     EXPECT_GT(watch.paints, 0);
     ExpectTheLinesKept();
@@ -223,9 +225,9 @@ TEST_F(SchedulerSilent, ACloseSentWhileTheFrozenSchedulerIsWaitedForIsCarriedOut
     FreezeAtTheEndOfTheReceipt();
     QTimer::singleShot(1000, form, [this] { form->close(); });
     ClickPrint();
-    Printer()->PieceWatcher = nullptr;
+    pieceWatch.reset();
     ProcessEvents();
-    EXPECT_EQ(boxes.Texts(), QStringList{NoAnswer});
+    EXPECT_EQ(boxes.Texts(), QStringList{kNoAnswer});
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(browser.Opened(1).size(), 1);
     EXPECT_TRUE(StoredNames().empty());

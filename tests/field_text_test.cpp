@@ -131,12 +131,12 @@ TEST_F(FieldTest, TextsANumberFieldRefuses)
                                                                       {"1e999", "'1e999' is not a valid floating point value for field 'n'"},
                                                                       {" ", "' ' is not a valid floating point value for field 'n'"}};
     for (const auto& [text, message] : floats)
-        EXPECT_EQ(DatabaseErrorOf([&] { Field("n")->SetText(QString::fromUtf8(text)); }), message);
+        EXPECT_EQ(DatabaseErrorOf([&, text = text] { Field("n")->SetText(QString::fromUtf8(text)); }), message);
     const std::vector<std::pair<const char*, const char*>> integers = {{"7.5", "'7.5' is not a valid integer value for field 'i'"},
                                                                         {"九", "'九' is not a valid integer value for field 'i'"},
                                                                         {"99999999999999999999", "'99999999999999999999' is not a valid integer value for field 'i'"}};
     for (const auto& [text, message] : integers)
-        EXPECT_EQ(DatabaseErrorOf([&] { Field("i")->SetText(QString::fromUtf8(text)); }), message);
+        EXPECT_EQ(DatabaseErrorOf([&, text = text] { Field("i")->SetText(QString::fromUtf8(text)); }), message);
     EXPECT_EQ(Field("n")->AsString(), QStringLiteral("1")) << "a refused text changes nothing";
     EXPECT_FALSE(query.Modified());
 

@@ -10,6 +10,7 @@
 #include "FlatSpeedButton.h"
 #include "GridWindow.h"
 #include "Printers.h"
+#include "PieceWatch.h"
 #include "PrivateCups.h"
 
 #include <QDate>
@@ -87,26 +88,27 @@ protected:
     {
         bool waiting = false;
         int lines = 0;
-        Printer()->PieceWatcher = [&](std::string_view piece, int) {
-            printed += piece;
-            lines += static_cast<int>(std::count(piece.begin(), piece.end(), '\n'));
-            // A walk sent back to its start by the input would never end.
-            if (waiting || lines > 3 * kSaleLines)
-                return;
-            waiting = true;
-            QMetaObject::invokeMethod(
-                form,
-                [&] {
-                    inputAfterLines.push_back(lines);
-                    input();
-                    waiting = false;
-                },
-                Qt::QueuedConnection);
-        };
-        PaintCounter grid(form->DBGrid1->viewport());
-        QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton);
-        gridPaintsDuringPrint = grid.paints;
-        Printer()->PieceWatcher = nullptr;
+        {
+            PieceWatch watch([&](std::string_view piece, int) {
+                printed += piece;
+                lines += static_cast<int>(std::count(piece.begin(), piece.end(), '\n'));
+                // A walk sent back to its start by the input would never end.
+                if (waiting || lines > 3 * kSaleLines)
+                    return;
+                waiting = true;
+                QMetaObject::invokeMethod(
+                    form,
+                    [&] {
+                        inputAfterLines.push_back(lines);
+                        input();
+                        waiting = false;
+                    },
+                    Qt::QueuedConnection);
+            });
+            PaintCounter grid(form->DBGrid1->viewport());
+            QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton);
+            gridPaintsDuringPrint = grid.paints;
+        }
         ProcessEvents();
     }
 

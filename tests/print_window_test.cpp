@@ -4,6 +4,7 @@
 #include "ADODB.h"
 #include "FlatEdit.h"
 #include "FlatSpeedButton.h"
+#include "FullDisk.h"
 #include "Printers.h"
 #include "PrintedReceipt.h"
 #include "PrivateCups.h"
@@ -28,8 +29,6 @@ AnsiString A(const char* utf8)
 
 class PrintWindow : public WindowFixture {
 protected:
-    ~PrintWindow() override { Printer()->DocumentDevice = nullptr; }
-
     void ClickPrint() { QTest::mouseClick(form->FlatSpeedButton2, Qt::LeftButton); }
 
     int StoredRows() { return static_cast<int>(StoredNames().size()); }
@@ -41,7 +40,7 @@ protected:
 
 TEST_F(PrintWindow, TheWorkedExampleGoesOutPieceByPieceThenTheSlateIsClean)
 {
-    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+    MakeDataFileFrom(DefaultSchema() + kWorkedExampleSaleLines);
     StartWindow();
     FillInTheWorkedExample(*form);
     ClickPrint();
@@ -98,7 +97,7 @@ TEST_F(PrintWindow, TheWorkedExampleGoesOutPieceByPieceThenTheSlateIsClean)
 // written (it does not exist), and nothing of it appears there.
 TEST_F(PrintWindow, NothingOfTheReceiptIsWrittenToTheTemporaryFolder)
 {
-    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+    MakeDataFileFrom(DefaultSchema() + kWorkedExampleSaleLines);
     StartWindow();
     QTemporaryDir watched;
     const std::optional<QByteArray> savedTemp =
@@ -131,7 +130,7 @@ class FailedPrint : public PrintWindow {
 protected:
     void PrintAndExpectNothingLost(const QString& message)
     {
-        MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+        MakeDataFileFrom(DefaultSchema() + kWorkedExampleSaleLines);
         StartWindow();
         form->FlatEdit2->SetText("2024-03-08");
         ClickPrint();
@@ -153,22 +152,19 @@ TEST_F(FailedPrint, NoDefaultDestination)
 // nothing reaches CUPS and the lines stay for the next try.
 TEST_F(FailedPrint, DocumentNotWrittenWhole)
 {
-    Printer()->DocumentDevice = [] {
-        auto full = std::make_unique<QFile>("/dev/full");
-        full->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        return full;
-    };
-    PrintAndExpectNothingLost("The print document could not be written whole.");
-    Printer()->DocumentDevice = nullptr;
-    EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
+    {
+        FullDisk full;
+        PrintAndExpectNothingLost("The print document could not be written whole.");
+    }
+    EXPECT_TRUE(cups.JobIds(PrivateCups::kQueue).empty());
     EXPECT_FALSE(Printer()->Printing());
 }
 
 TEST_F(FailedPrint, QueueRejectingJobs)
 {
-    cups.Reject(PrivateCups::Queue);
-    PrintAndExpectNothingLost(QString("Destination \"%1\" is not accepting jobs.").arg(PrivateCups::Queue));
-    cups.Accept(PrivateCups::Queue);
+    cups.Reject(PrivateCups::kQueue);
+    PrintAndExpectNothingLost(QString("Destination \"%1\" is not accepting jobs.").arg(PrivateCups::kQueue));
+    cups.Accept(PrivateCups::kQueue);
     boxes.boxes.clear();
     ClickPrint();
     EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join('|').toStdString();
@@ -178,7 +174,7 @@ TEST_F(FailedPrint, QueueRejectingJobs)
 
 TEST_F(PrintWindow, ASecondPrintWhileOneSpoolsMeetsPrintingInProgress)
 {
-    MakeDataFileFrom(DefaultSchema() + WorkedExampleSaleLines);
+    MakeDataFileFrom(DefaultSchema() + kWorkedExampleSaleLines);
     StartWindow();
     // The second click waits in the queue until the first print hands its job on.
     const QPoint centre = form->FlatSpeedButton2->rect().center();
@@ -205,7 +201,7 @@ TEST_F(PrintWindow, AMissingColumnFailsAtTheFirstSaleLineEveryTime)
     EXPECT_EQ(boxes.Texts(), QStringList({QStringLiteral("ADOQuery1: Field '金额' not found."),
                                           QStringLiteral("ADOQuery1: Field '金额' not found.")}));
     EXPECT_TRUE(cups.CapturedJobs().empty());
-    EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 0u);
+    EXPECT_EQ(cups.JobIds(PrivateCups::kQueue).size(), 0u);
     EXPECT_EQ(StoredRows(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "BoxRecorder.h"
 #include "CupsConnection.h"
 #include "CupsDestination.h"
+#include "FullDisk.h"
 #include "Guard.h"
 #include "PdfSurface.h"
 #include "Printer.h"
@@ -49,6 +50,9 @@ std::string MessageOf(const std::function<void()>& body)
 
 class PrinterCupsTest : public ::testing::Test {
 protected:
+    // The window's events run while a job waits, as the program has them run.
+    PrinterCupsTest() { printer.SetAbortProcedure([] { QCoreApplication::processEvents(); }); }
+
     void Print(const std::vector<QString>& lines)
     {
         TextFile prn;
@@ -89,7 +93,7 @@ TEST_F(PrinterCupsTest, ReceiptIsOneJobWithItsLinesInOrder)
 
     EXPECT_TRUE(InOrder(OnlyJobText(), {"示例商店", "日期:2024-03-08", "收银:018", std::string(29, '.'), "苹果", "2",
                                         "7", "谢谢惠顾"}));
-    EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 1u);
+    EXPECT_EQ(cups.JobIds(PrivateCups::kQueue).size(), 1u);
 }
 
 // The page is the destination's own default, also for a driver whose sizes are borderless
@@ -102,7 +106,7 @@ TEST_F(PrinterCupsTest, PageIsTheDefaultDestinationsPaperInItsDots)
     };
     cups.AddDriverQueue("LABEL", "drv:///sample.drv/zebracpl.ppd", "w144h216");
     // 58 x 210 mm with 5 mm at each side: 48 mm of printable width. A 2 x 3 in label to its edges.
-    for (const Case& c : {Case{PrivateCups::Queue, 5800, 21000, 1000, 384, 1678}, Case{"LABEL", 5080, 7620, 0, 406, 609}}) {
+    for (const Case& c : {Case{PrivateCups::kQueue, 5800, 21000, 1000, 384, 1678}, Case{"LABEL", 5080, 7620, 0, 406, 609}}) {
         SCOPED_TRACE(c.queue);
         cups.SetDefault(c.queue);
         CupsConnection http([] {});
@@ -137,16 +141,12 @@ TEST_F(PrinterCupsTest, DestinationWithoutUsablePaperIsNotValid)
 // never sees it; the next receipt, in memory again, prints.
 TEST_F(PrinterCupsTest, DocumentNotWrittenWholeIsAFailureWithoutAJob)
 {
-    printer.DocumentDevice = [] {
-        auto full = std::make_unique<QFile>("/dev/full");
-        full->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        return full;
-    };
-    EXPECT_EQ(MessageOf([&] { Print({"lost"}); }), "The print document could not be written whole");
-    EXPECT_FALSE(printer.Printing());
-    EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
-
-    printer.DocumentDevice = nullptr;
+    {
+        FullDisk full;
+        EXPECT_EQ(MessageOf([&] { Print({"lost"}); }), "The print document could not be written whole");
+        EXPECT_FALSE(printer.Printing());
+        EXPECT_TRUE(cups.JobIds(PrivateCups::kQueue).empty());
+    }
     Print({"whole"});
     EXPECT_TRUE(InOrder(OnlyJobText(), {"whole"}));
 }
@@ -183,7 +183,7 @@ TEST_F(PrinterCupsTest, NoDefaultDestinationIsReportedAndLookedUpAgainNextTime)
     EXPECT_EQ(MessageOf([&] { Print({"x"}); }), "There is no default printer currently selected");
     EXPECT_FALSE(printer.Printing());
 
-    cups.SetDefault(PrivateCups::Queue);
+    cups.SetDefault(PrivateCups::kQueue);
     Print({"after"});
     EXPECT_TRUE(InOrder(OnlyJobText(), {"after"}));
 }
@@ -197,12 +197,12 @@ TEST_F(PrinterCupsTest, DefaultNamedByTheUserButNotInstalledIsNoDefault)
 
 TEST_F(PrinterCupsTest, QueueRejectingJobsRaisesCupsMessageAndTheNextReceiptPrints)
 {
-    cups.Reject(PrivateCups::Queue);
+    cups.Reject(PrivateCups::kQueue);
     const std::string message = MessageOf([&] { Print({"refused"}); });
     EXPECT_NE(message.find("not accepting jobs"), std::string::npos) << message;
     EXPECT_FALSE(printer.Printing());
 
-    cups.Accept(PrivateCups::Queue);
+    cups.Accept(PrivateCups::kQueue);
     Print({"accepted"});
     const std::string text = OnlyJobText();
     EXPECT_TRUE(InOrder(text, {"accepted"}));
@@ -256,7 +256,7 @@ TEST_F(PrinterCupsTest, WindowEventsRunAtEveryPageBreakAndAtTheEndOfTheJob)
     EXPECT_TRUE(boxes.Texts()[0].contains("Printing in progress"));
 
     EXPECT_TRUE(InOrder(OnlyJobText(), {"line 0", "line 69"}));
-    EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 1u);
+    EXPECT_EQ(cups.JobIds(PrivateCups::kQueue).size(), 1u);
 }
 
 TEST_F(PrinterCupsTest, BindingLeftUnclosedCancelsItsJobAndTheNextReceiptPrints)
@@ -268,13 +268,13 @@ TEST_F(PrinterCupsTest, BindingLeftUnclosedCancelsItsJobAndTheNextReceiptPrints)
         WriteLn(prn, {"partial"});
     }
     EXPECT_FALSE(printer.Printing());
-    EXPECT_TRUE(cups.JobIds(PrivateCups::Queue).empty());
+    EXPECT_TRUE(cups.JobIds(PrivateCups::kQueue).empty());
 
     Print({"next"});
     const std::string text = OnlyJobText();
     EXPECT_TRUE(InOrder(text, {"next"}));
     EXPECT_EQ(text.find("partial"), std::string::npos);
-    EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 1u);
+    EXPECT_EQ(cups.JobIds(PrivateCups::kQueue).size(), 1u);
 }
 
 TEST_F(PrinterCupsTest, LaterJobsGoToTheFirstPrinterAfterTheDefaultChanges)
@@ -283,14 +283,14 @@ TEST_F(PrinterCupsTest, LaterJobsGoToTheFirstPrinterAfterTheDefaultChanges)
     cups.AddQueue("OTHER");
     cups.SetDefault("OTHER");
     Print({"two"});
-    EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 2u);
+    EXPECT_EQ(cups.JobIds(PrivateCups::kQueue).size(), 2u);
     EXPECT_TRUE(cups.JobIds("OTHER").empty());
 }
 
 TEST_F(PrinterCupsTest, ChosenPrinterGoneMakesEveryLaterJobInvalid)
 {
     Print({"one"});
-    cups.DeleteQueue(PrivateCups::Queue);
+    cups.DeleteQueue(PrivateCups::kQueue);
     cups.AddQueue("OTHER");
     cups.SetDefault("OTHER");
     for (int attempt = 0; attempt < 2; ++attempt)
@@ -320,9 +320,9 @@ TEST_F(PrinterCupsTest, SchedulerStoppedDuringTheJobRaisesCupsMessageAndClearsTh
 
 TEST_F(PrinterCupsTest, PrinterOffLineTakesTheJob)
 {
-    cups.Disable(PrivateCups::Queue);
+    cups.Disable(PrivateCups::kQueue);
     Print({"held"});
-    EXPECT_EQ(cups.JobIds(PrivateCups::Queue).size(), 1u);
+    EXPECT_EQ(cups.JobIds(PrivateCups::kQueue).size(), 1u);
     EXPECT_TRUE(cups.CapturedJobs().empty());
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-const std::string Zhong = "\xD6\xD0"; // 中: its trail byte is in the lead-byte range too
-const std::string Wen = "\xCE\xC4";   // 文
+const std::string kZhong = "\xD6\xD0"; // 中: its trail byte is in the lead-byte range too
+const std::string kWen = "\xCE\xC4";   // 文
 
 struct Drawn {
     int x;
@@ -141,10 +141,10 @@ TEST_F(TextDeviceTest, LineWiderThanThePageBreaksBetweenWholeCharacters)
 {
     Open();
     WriteLn(prn, {"0123456789AB"});
-    WriteLn(prn, {"012345678" + Zhong + Wen});
+    WriteLn(prn, {"012345678" + kZhong + kWen});
     WriteLn(prn, {"Z"});
     const std::vector<Drawn> expected{
-        {0, 0, "0123456789"}, {0, 11, "AB"}, {0, 22, "012345678"}, {0, 33, Zhong + Wen}, {0, 44, "Z"},
+        {0, 0, "0123456789"}, {0, 11, "AB"}, {0, 22, "012345678"}, {0, 33, kZhong + kWen}, {0, 44, "Z"},
     };
     EXPECT_EQ(drawn(), expected);
 }
@@ -211,12 +211,12 @@ TEST_F(TextDeviceTest, EmptyLinesBreakThePageOnlyPastItsHeight)
 TEST_F(TextDeviceTest, CharacterWiderThanThePageGetsALineOfItsOwn)
 {
     Open(15);
-    WriteLn(prn, {"a" + Zhong + "b"});
-    Write(prn, {Zhong});
+    WriteLn(prn, {"a" + kZhong + "b"});
+    Write(prn, {kZhong});
     Write(prn, {"c"});
     WriteLn(prn, {});
     const std::vector<Drawn> expected{
-        {0, 0, "a"}, {0, 11, Zhong}, {0, 22, "b"}, {0, 33, Zhong}, {0, 44, "c"},
+        {0, 0, "a"}, {0, 11, kZhong}, {0, 22, "b"}, {0, 33, kZhong}, {0, 44, "c"},
     };
     EXPECT_EQ(drawn(), expected);
     EXPECT_EQ(device->Y(), 55);
@@ -238,22 +238,22 @@ TEST_P(TextDevicePieceTest, StatementIsHandedOverInPiecesOfAtMost128BytesNeverSp
     EXPECT_EQ(log.pieces, GetParam().pieces);
 }
 
-const std::string A125(125, 'a'), A126(126, 'a'), A127(127, 'a'), A128(128, 'a'), A200(200, 'a');
+const std::string kA125(125, 'a'), kA126(126, 'a'), kA127(127, 'a'), kA128(128, 'a'), kA200(200, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Border, TextDevicePieceTest,
-    ::testing::Values(PieceCase{"ascii", A200, {A128, std::string(72, 'a')}},
-                      PieceCase{"exactlyFull", A128, {A128}},
-                      PieceCase{"characterEndsTheBuffer", A126 + Zhong, {A126 + Zhong}},
-                      PieceCase{"characterStraddles", A127 + Zhong, {A127, Zhong}},
-                      PieceCase{"leadByteAfterACharacter", A125 + Zhong + Wen, {A125 + Zhong, Wen}}),
+    ::testing::Values(PieceCase{"ascii", kA200, {kA128, std::string(72, 'a')}},
+                      PieceCase{"exactlyFull", kA128, {kA128}},
+                      PieceCase{"characterEndsTheBuffer", kA126 + kZhong, {kA126 + kZhong}},
+                      PieceCase{"characterStraddles", kA127 + kZhong, {kA127, kZhong}},
+                      PieceCase{"leadByteAfterACharacter", kA125 + kZhong + kWen, {kA125 + kZhong, kWen}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TextDeviceTest, DoubleByteCharacterAtThePieceBorderIsDrawnWhole)
 {
     Open(100000);
-    Write(prn, {A127 + Zhong});
-    EXPECT_EQ(drawn(), (std::vector<Drawn>{{0, 0, A127}, {1270, 0, Zhong}}));
+    Write(prn, {kA127 + kZhong});
+    EXPECT_EQ(drawn(), (std::vector<Drawn>{{0, 0, kA127}, {1270, 0, kZhong}}));
 }
 
 TEST_F(TextDeviceTest, CarriageReturnOnlyEndsTheRunAndOtherControlBytesAreText)

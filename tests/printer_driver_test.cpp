@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* Label = "LABEL";
+constexpr const char* kLabel = "LABEL";
 
 std::string FileBytes(const std::string& path)
 {
@@ -51,8 +51,8 @@ class ThroughTheDriver : public WindowFixture, public ::testing::WithParamInterf
 protected:
     ThroughTheDriver()
     {
-        cups.AddDriverQueue(Label, "drv:///sample.drv/zebracpl.ppd", "w144h216");
-        cups.SetDefault(Label);
+        cups.AddDriverQueue(kLabel, "drv:///sample.drv/zebracpl.ppd", "w144h216");
+        cups.SetDefault(kLabel);
     }
 
     PrivateCups cups;
@@ -73,7 +73,7 @@ TEST_P(ThroughTheDriver, TheDriversBytesReachThePortAndEachLabelIsOnePageOfTheDe
     const std::vector<std::string> output = cups.WaitForPortOutput(1);
     ASSERT_EQ(output.size(), 1u);
     const int job = std::stoi(std::filesystem::path(output[0]).stem().string().substr(4));
-    EXPECT_EQ(cups.WaitForCompletedJobIds(Label, 1), std::vector<int>{job});
+    EXPECT_EQ(cups.WaitForCompletedJobIds(kLabel, 1), std::vector<int>{job});
 
     // CPCL: each label begins "! 0 <dpi> <dpi> <height in dots> <copies>" and ends "FORM", "PRINT".
     const std::string driverBytes = FileBytes(output[0]);

@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr double PointsPerDot = 72.0 / 203;
-constexpr double PointsPerMillimetre = 72.0 / 25.4;
+constexpr double kPointsPerDot = 72.0 / 203;
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 // pdftotext gives six decimals of points transformed from dots.
-constexpr double Slack = 0.01;
+constexpr double kSlack = 0.01;
 
 // The byte cell at 203 dpi: 0.48 of the character height, in whole dots.
 int CellDots(int points)
@@ -90,13 +90,13 @@ std::vector<std::vector<PdfWord>> PaperLines(std::vector<PdfWord> words)
 // text is, and together they hold all of the line's text.
 ::testing::AssertionResult AtTheirCells(const Piece& line, const std::vector<PdfWord>& paper, double left)
 {
-    const double cell = CellDots(line.points) * PointsPerDot;
+    const double cell = CellDots(line.points) * kPointsPerDot;
     AnsiString found;
     for (const PdfWord& word : paper) {
         const double column = (word.xMin - left) / cell;
         const long byte = std::lround(column);
         const AnsiString bytes = ToAnsi(QString::fromStdString(word.text));
-        if (std::abs(column - byte) * cell > Slack || line.bytes.compare(byte, bytes.size(), bytes) != 0)
+        if (std::abs(column - byte) * cell > kSlack || line.bytes.compare(byte, bytes.size(), bytes) != 0)
             return ::testing::AssertionFailure()
                    << "\"" << word.text << "\" at " << word.xMin << " pt is " << column << " cells in; line: \""
                    << FromAnsi(line.bytes).toStdString() << "\"";
@@ -203,9 +203,9 @@ TEST_P(ReceiptOnPaper, QuantitiesAndAmountsStartAtOneX)
     }
     // The heading's 数量 stands over the quantities; its 金额 one byte right of the amounts.
     for (double x : quantities)
-        EXPECT_NEAR(x, heading[1].xMin, Slack);
+        EXPECT_NEAR(x, heading[1].xMin, kSlack);
     for (double x : amounts)
-        EXPECT_NEAR(x, heading[2].xMin - CellDots(9) * PointsPerDot, Slack);
+        EXPECT_NEAR(x, heading[2].xMin - CellDots(9) * kPointsPerDot, kSlack);
 }
 
 TEST_P(ReceiptOnPaper, TheRuleSpansMostOfA48MillimetreLine)
@@ -215,14 +215,14 @@ TEST_P(ReceiptOnPaper, TheRuleSpansMostOfA48MillimetreLine)
     ASSERT_EQ(paper[2].size(), 1u);
     const PdfWord& rule = paper[2].front();
     ASSERT_EQ(rule.text, std::string(29, '.'));
-    EXPECT_GE(rule.xMax - rule.xMin, 0.85 * 48 * PointsPerMillimetre);
-    EXPECT_NEAR(rule.xMax - rule.xMin, 29 * CellDots(9) * PointsPerDot, Slack);
+    EXPECT_GE(rule.xMax - rule.xMin, 0.85 * 48 * kPointsPerMillimetre);
+    EXPECT_NEAR(rule.xMax - rule.xMin, 29 * CellDots(9) * kPointsPerDot, kSlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rolls, ReceiptOnPaper,
-    ::testing::Values(PaperCase{"WorkedExampleOn58mm", "", WorkedExampleSaleLines, 3, {0, 1}},
-                      PaperCase{"WorkedExampleOn80mm", "receipt80.ppd", WorkedExampleSaleLines, 3, {0, 1}},
+    ::testing::Values(PaperCase{"WorkedExampleOn58mm", "", kWorkedExampleSaleLines, 3, {0, 1}},
+                      PaperCase{"WorkedExampleOn80mm", "receipt80.ppd", kWorkedExampleSaleLines, 3, {0, 1}},
                       PaperCase{"MixedNamesOn58mm", "", kMixedNames, 5, {0, 1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.label); });
 

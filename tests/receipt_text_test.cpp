@@ -38,7 +38,7 @@ TEST(ReceiptLiterals, AreTheCodePageBytes)
     EXPECT_EQ(Receipt::ColumnHeading(),
               Hex("C6B7C3FB") + AnsiString(15, ' ') + Hex("CAFDC1BF 20 BDF0B6EE"));
     EXPECT_EQ(Receipt::TotalsLine("", ""), Hex("BACFBCC6CAFDC1BF3A 202020BACFBCC6BDF0B6EE3A"));
-    EXPECT_EQ(Receipt::VendorLine(), Hex("C8EDBCFEB9BAC2F2") + VendorWebAddress);
+    EXPECT_EQ(Receipt::VendorLine(), Hex("C8EDBCFEB9BAC2F2") + kVendorWebAddress);
     EXPECT_EQ(Receipt::FeedDot(), ".");
     EXPECT_EQ(Receipt::FeedSpace(), " ");
 }
@@ -106,7 +106,7 @@ TEST(WorkedExample, LineByLine)
     EXPECT_EQ(chocolate.substr(27), "99.5");     // amount at byte 28
 
     EXPECT_EQ(Receipt::TotalsLine("15", "124.5").size(), 28u);
-    EXPECT_EQ(Receipt::VendorLine().size(), 8u + std::strlen(VendorWebAddress));
+    EXPECT_EQ(Receipt::VendorLine().size(), 8u + std::strlen(kVendorWebAddress));
 }
 
 TEST(ReceiptText, CharactersOutsideTheCodePageBecomeQuestionMarks)

@@ -11,7 +11,7 @@ namespace {
 
 TEST(VendorLine, AnAddressOutsideAsciiIsPrintedInTheCodePage)
 {
-    ASSERT_STREQ(VendorWebAddress, "https://商店.example/");
+    ASSERT_STREQ(kVendorWebAddress, "https://商店.example/");
     const AnsiString purchaseNote = "\xC8\xED\xBC\xFE\xB9\xBA\xC2\xF2";
     const AnsiString shop = "\xC9\xCC\xB5\xEA";
     EXPECT_EQ(Receipt::VendorLine(), purchaseNote + "https://" + shop + ".example/");

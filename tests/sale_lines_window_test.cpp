@@ -96,12 +96,10 @@ TEST_F(ConnectionWindow, BoxClosedWithoutYesGoesOnTheSame)
 
 TEST_F(ConnectionWindow, FilePutInPlaceWhileTheBoxIsUpConnectsWhenTheWindowShows)
 {
-    SetBoxPresenter([this](const BoxRequest& box) {
-        boxes.boxes.push_back(box);
+    boxes.WhileShown = [this](const BoxRequest& box) {
         if (box.text == kConnectionError)
             MakeDataFile({"five_sale_lines.sql"});
-        return 0;
-    });
+    };
     StartWindow();
     EXPECT_EQ(boxes.Texts(), QStringList{kConnectionError});
     EXPECT_TRUE(form->ADOConnection1->Connected());

@@ -24,7 +24,7 @@ int MulDiv(int value, int multiplier, int divisor)
 
 class WindowLookTest : public ::testing::Test {
 protected:
-    void Open(const std::function<void(QWidget*)>& adjust = {})
+    void Open(const std::function<void(FormClient*)>& adjust = {})
     {
         form = std::make_unique<LayoutForm>(adjust);
         form->Show();
@@ -42,7 +42,7 @@ TEST_F(WindowLookTest, TheWindowTakesItsSettingsFromTheLayout)
 {
     Open();
     EXPECT_EQ(form->objectName(), "FormMain");
-    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tessivo-支持所有接口的POS58小票打印机(需要安装打印机驱动)  V1.8"));
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tessivo-支持所有接口的POS58小票打印机(需要安装打印机驱动)  V" TESSIVO_VERSION));
     EXPECT_EQ(form->frameGeometry(), QRect(222, 51, 598, 644));
     const Qt::WindowFlags flags = form->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
@@ -239,9 +239,9 @@ class ScalingRule : public WindowLookTest, public ::testing::WithParamInterface<
 TEST_P(ScalingRule, ScalesTheWholeLayoutByTheMeasuredTextHeight)
 {
     const Scaling& s = GetParam();
-    Open([&](QWidget* layout) {
-        layout->setProperty("PixelsPerInch", s.pixelsPerInch);
-        layout->setProperty("TextHeight", s.textHeight);
+    Open([&](FormClient* layout) {
+        layout->setPixelsPerInch(s.pixelsPerInch);
+        layout->setTextHeight(s.textHeight);
     });
     QFont formFont("MS Sans Serif");
     formFont.setPixelSize(MulDiv(13, form->logicalDpiY(), s.pixelsPerInch));
@@ -277,10 +277,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScalingRule,
                          ::testing::Values(Scaling{"TallerFormFont", 96, 12}, Scaling{"DesignedAt120", 120, 15}),
                          [](const ::testing::TestParamInfo<Scaling>& info) { return std::string(info.param.name); });
 
+// A layout that lacks one of the form's settings, or gives one that cannot be read.
 TEST_F(WindowLookTest, ALayoutWithoutTheFormsSettingsCannotBeRead)
 {
-    EXPECT_THROW(LayoutForm([](QWidget* layout) { layout->setProperty("TextHeight", QVariant()); }), EReadError);
-    EXPECT_THROW(LayoutForm([](QWidget* layout) { layout->setProperty("BorderIcons", "biSystemMenu,biHelp"); }), EReadError);
+    TForm withoutTextHeight;
+    FormClient* settings = withoutTextHeight.Client();
+    settings->setBorderIcons("biSystemMenu");
+    settings->setColor(kWindow);
+    settings->setFontHeight(-13);
+    settings->setPixelsPerInch(96);
+    settings->setLeft(0);
+    settings->setTop(0);
+    EXPECT_THROW(withoutTextHeight.AdoptLayout(), EReadError);
+    EXPECT_THROW(LayoutForm([](FormClient* layout) { layout->setTextHeight(0); }), EReadError);
+    EXPECT_THROW(LayoutForm([](FormClient* layout) { layout->setBorderIcons("biSystemMenu,biHelp"); }), EReadError);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // screen's centre, and a SIGTERM ends the program from inside a box, keeping the sale lines.
 
 #include "ADODB.h"
+#include "BoxStandIn.h"
 #include "DBGrid.h"
 #include "DataFiles.h"
 #include "GridWindow.h"
@@ -93,12 +94,18 @@ void PrintTo(const ConfirmAnswer& answer, std::ostream* out)
 
 class ConfirmBoxUnderX : public GridWindow, public ::testing::WithParamInterface<ConfirmAnswer> {};
 
+// The program's own boxes while it lives, over the fixture's recorder.
+class RealBoxes final : public BoxStandIn {
+public:
+    int Present(const BoxRequest& request) override { return ShowQMessageBox(request); }
+};
+
 // The real box, answered with real keys once it holds the focus: from inside its own loop.
 // A box that the keys do not close is closed after a while, so that the test goes on to fail.
 TEST_P(ConfirmBoxUnderX, EscAndTheCloseRequestKeepTheRowAndEnterTakesTheDefaultOK)
 {
     StartWith();
-    SetBoxPresenter(nullptr);
+    RealBoxes real;
     QString caption;
     bool heldUp = false;
     QTimer answer;
@@ -136,7 +143,7 @@ TEST_F(ProgramUnderX, TheConnectionBoxStandsInTheScreensCentre)
     ASSERT_NE(box, 0u) << program->Output();
     // The box takes its place once the window manager has framed it.
     QRect frame;
-    const QPoint screenCentre(PrivateX::ScreenSize.width() / 2, PrivateX::ScreenSize.height() / 2);
+    const QPoint screenCentre(PrivateX::kScreenSize.width() / 2, PrivateX::kScreenSize.height() / 2);
     const bool centred = program->WaitFor(
         [&] {
             frame = XInput::FrameGeometry(box);

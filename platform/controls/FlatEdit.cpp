@@ -20,9 +20,9 @@ constexpr int kBand = 2;
 
 TFlatEdit::TFlatEdit(QWidget* parent)
     : QLineEdit(parent),
-      colorFlat_(FlatDefaults::EditFlat),
-      colorFocused_(FlatDefaults::Focused),
-      colorBorder_(FlatDefaults::Border)
+      colorFlat_(FlatDefaults::kEditFlat),
+      colorFocused_(FlatDefaults::kFocused),
+      colorBorder_(FlatDefaults::kBorder)
 {
     setFrame(false);
     // No field limits the length of its text; Qt's own default would stop at 32767 characters.

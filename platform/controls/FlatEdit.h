@@ -4,16 +4,18 @@
 // focus; its key-down event runs before the edit acts on a key.
 
 #include "Events.h"
+#include "Scaling.h"
 
 #include <QColor>
 #include <QLineEdit>
 
-class TFlatEdit : public QLineEdit {
+class TFlatEdit : public QLineEdit, public DesignedFont {
     Q_OBJECT
     Q_PROPERTY(QColor ColorFlat READ ColorFlat WRITE setColorFlat)
     Q_PROPERTY(QColor ColorFocused READ ColorFocused WRITE setColorFocused)
     Q_PROPERTY(QColor ColorBorder READ ColorBorder WRITE setColorBorder)
     Q_PROPERTY(bool ParentColor READ ParentColor WRITE setParentColor)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 public:
     explicit TFlatEdit(QWidget* parent = nullptr);
 

@@ -1,11 +1,12 @@
 #include "FlatPanel.h"
 
 #include "FlatLook.h"
+#include "Frame.h"
 
 #include <QPainter>
 
 TFlatPanel::TFlatPanel(QWidget* parent)
-    : QWidget(parent), colorHighLight_(FlatDefaults::PanelHighLight), colorShadow_(FlatDefaults::PanelShadow)
+    : QWidget(parent), colorHighLight_(FlatDefaults::kPanelHighLight), colorShadow_(FlatDefaults::kPanelShadow)
 {
     setContentsMargins(1, 1, 1, 1);
 }
@@ -39,10 +40,7 @@ void TFlatPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect box = rect();
     painter.fillRect(box, palette().color(QPalette::Window));
-    painter.fillRect(box.left(), box.top(), box.width(), 1, colorHighLight_);
-    painter.fillRect(box.left(), box.top(), 1, box.height(), colorHighLight_);
-    painter.fillRect(box.left(), box.bottom(), box.width(), 1, colorShadow_);
-    painter.fillRect(box.right(), box.top(), 1, box.height(), colorShadow_);
+    PaintFrame(painter, box, colorHighLight_, colorShadow_);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }

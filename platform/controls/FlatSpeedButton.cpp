@@ -1,6 +1,7 @@
 #include "FlatSpeedButton.h"
 
 #include "FlatLook.h"
+#include "Frame.h"
 #include "Guard.h"
 
 #include <QGuiApplication>
@@ -11,11 +12,11 @@ TFlatSpeedButton::TFlatSpeedButton(QWidget* parent)
     : QWidget(parent),
       fontColor_(palette().color(QPalette::WindowText)),
       color_(palette().color(QPalette::Button)),
-      colorFocused_(FlatDefaults::Focused),
+      colorFocused_(FlatDefaults::kFocused),
       colorDown_(palette().color(QPalette::Button)),
-      colorBorder_(FlatDefaults::Border),
-      colorHighLight_(FlatDefaults::ButtonHighLight),
-      colorShadow_(FlatDefaults::ButtonShadow)
+      colorBorder_(FlatDefaults::kBorder),
+      colorHighLight_(FlatDefaults::kButtonHighLight),
+      colorShadow_(FlatDefaults::kButtonShadow)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, qOverload<>(&QWidget::update));
@@ -29,7 +30,7 @@ void TFlatSpeedButton::setCaption(const QString& caption)
     update();
 }
 
-void TFlatSpeedButton::SetColor(QColor& member, const QColor& color)
+void TFlatSpeedButton::ChangeColor(QColor& member, const QColor& color)
 {
     if (member == color)
         return;
@@ -37,13 +38,13 @@ void TFlatSpeedButton::SetColor(QColor& member, const QColor& color)
     update();
 }
 
-void TFlatSpeedButton::setFontColor(const QColor& color) { SetColor(fontColor_, color); }
-void TFlatSpeedButton::setColor(const QColor& color) { SetColor(color_, color); }
-void TFlatSpeedButton::setColorFocused(const QColor& color) { SetColor(colorFocused_, color); }
-void TFlatSpeedButton::setColorDown(const QColor& color) { SetColor(colorDown_, color); }
-void TFlatSpeedButton::setColorBorder(const QColor& color) { SetColor(colorBorder_, color); }
-void TFlatSpeedButton::setColorHighLight(const QColor& color) { SetColor(colorHighLight_, color); }
-void TFlatSpeedButton::setColorShadow(const QColor& color) { SetColor(colorShadow_, color); }
+void TFlatSpeedButton::setFontColor(const QColor& color) { ChangeColor(fontColor_, color); }
+void TFlatSpeedButton::setColor(const QColor& color) { ChangeColor(color_, color); }
+void TFlatSpeedButton::setColorFocused(const QColor& color) { ChangeColor(colorFocused_, color); }
+void TFlatSpeedButton::setColorDown(const QColor& color) { ChangeColor(colorDown_, color); }
+void TFlatSpeedButton::setColorBorder(const QColor& color) { ChangeColor(colorBorder_, color); }
+void TFlatSpeedButton::setColorHighLight(const QColor& color) { ChangeColor(colorHighLight_, color); }
+void TFlatSpeedButton::setColorShadow(const QColor& color) { ChangeColor(colorShadow_, color); }
 
 TFlatSpeedButton::Look TFlatSpeedButton::CurrentLook() const
 {
@@ -61,19 +62,12 @@ void TFlatSpeedButton::paintEvent(QPaintEvent*)
     const QRect box = rect();
     painter.fillRect(box, look == Look::Down ? colorDown_ : look == Look::Hover ? colorFocused_ : color_);
 
-    QColor topLeft = colorBorder_;
-    QColor bottomRight = colorBorder_;
-    if (look == Look::Hover) {
-        topLeft = colorHighLight_;
-        bottomRight = colorShadow_;
-    } else if (look == Look::Down) {
-        topLeft = colorShadow_;
-        bottomRight = colorHighLight_;
-    }
-    painter.fillRect(box.left(), box.top(), box.width(), 1, topLeft);
-    painter.fillRect(box.left(), box.top(), 1, box.height(), topLeft);
-    painter.fillRect(box.left(), box.bottom(), box.width(), 1, bottomRight);
-    painter.fillRect(box.right(), box.top(), 1, box.height(), bottomRight);
+    if (look == Look::Hover)
+        PaintFrame(painter, box, colorHighLight_, colorShadow_);
+    else if (look == Look::Down)
+        PaintFrame(painter, box, colorShadow_, colorHighLight_);
+    else
+        PaintFrame(painter, box, colorBorder_, colorBorder_);
 
     painter.setPen(fontColor_);
     const QRect text = look == Look::Down ? box.translated(1, 1) : box;

@@ -3,11 +3,12 @@
 // keyboard focus; flat at rest, raised while the mouse is over it, sunken while pressed.
 
 #include "Events.h"
+#include "Scaling.h"
 
 #include <QColor>
 #include <QWidget>
 
-class TFlatSpeedButton : public QWidget {
+class TFlatSpeedButton : public QWidget, public DesignedFont {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
@@ -17,6 +18,7 @@ class TFlatSpeedButton : public QWidget {
     Q_PROPERTY(QColor ColorBorder READ ColorBorder WRITE setColorBorder)
     Q_PROPERTY(QColor ColorHighLight READ ColorHighLight WRITE setColorHighLight)
     Q_PROPERTY(QColor ColorShadow READ ColorShadow WRITE setColorShadow)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 public:
     explicit TFlatSpeedButton(QWidget* parent = nullptr);
 
@@ -51,7 +53,7 @@ protected:
 private:
     enum class Look { Rest, Hover, Down };
     Look CurrentLook() const;
-    void SetColor(QColor& member, const QColor& color);
+    void ChangeColor(QColor& member, const QColor& color);
 
     QString caption_;
     QColor fontColor_;

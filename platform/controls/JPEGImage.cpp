@@ -28,8 +28,8 @@ void JumpBack(j_common_ptr info)
     std::longjmp(trap->jump, 1);
 }
 
-// Warnings (a damaged or cut-off stream) leave libjpeg decoding what it can; the picture
-// is drawn as it comes out, as the platform's own picture class did.
+// Warnings (a damaged or cut-off stream) leave libjpeg decoding what it can: such a picture
+// is drawn as it comes out, not refused.
 void IgnoreMessage(j_common_ptr) {}
 
 struct Pixels {

@@ -4,16 +4,18 @@
 // box. Transparent lets what lies beneath show around the text.
 
 #include "Events.h"
+#include "Scaling.h"
 
 #include <QColor>
 #include <QWidget>
 
-class TLabel : public QWidget {
+class TLabel : public QWidget, public DesignedFont {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
     Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 public:
     explicit TLabel(QWidget* parent = nullptr);
 

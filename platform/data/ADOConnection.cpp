@@ -5,8 +5,6 @@
 #include "Provider.h"
 #include "ProviderSession.h"
 
-#include <algorithm>
-
 TADOConnection::TADOConnection(QObject* owner) : QObject(owner) {}
 
 TADOConnection::~TADOConnection()
@@ -37,9 +35,7 @@ void TADOConnection::Open()
 
 void TADOConnection::Close()
 {
-    const std::vector<TDataSet*> dataSets = dataSets_;
-    for (TDataSet* dataSet : dataSets)
-        dataSet->Close();
+    dataSets_.ForEach([](TDataSet* dataSet) { dataSet->Close(); });
     session_.reset();
 }
 
@@ -52,11 +48,10 @@ ProviderSession& TADOConnection::Session()
 
 void TADOConnection::AttachDataSet(TDataSet* dataSet)
 {
-    if (std::find(dataSets_.begin(), dataSets_.end(), dataSet) == dataSets_.end())
-        dataSets_.push_back(dataSet);
+    dataSets_.Add(dataSet);
 }
 
 void TADOConnection::DetachDataSet(TDataSet* dataSet)
 {
-    dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), dataSet), dataSets_.end());
+    dataSets_.Remove(dataSet);
 }

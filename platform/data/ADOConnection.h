@@ -4,11 +4,12 @@
 // program's 8-bit text as file names are (DecodeFileName), so the file's name comes back
 // byte for byte.
 
+#include "ObserverList.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class ProviderSession;
 class TDataSet;
@@ -44,5 +45,5 @@ private:
     QString connectionString_;
     bool loginPrompt_ = true;
     std::unique_ptr<ProviderSession> session_;
-    std::vector<TDataSet*> dataSets_;
+    ObserverList<TDataSet> dataSets_;
 };

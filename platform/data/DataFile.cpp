@@ -1,11 +1,11 @@
 #include "DataFile.h"
 
 #include "FileNameText.h"
+#include "FilePath.h"
 #include "ProviderError.h"
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,7 +65,7 @@ void CheckLength(const QByteArray& fileName, const Failures& fail)
 // without them the first post would fail as "attempt to write a readonly database".
 void CheckFolderWritable(const QByteArray& fileName, const Failures& fail)
 {
-    const QByteArray folder = fileName.left(std::max<qsizetype>(fileName.lastIndexOf('/'), 1));
+    const QByteArray folder = QByteArray::fromStdString(FolderOf(fileName.toStdString()));
     if (::access(folder.constData(), W_OK | X_OK) != 0)
         fail.Unopenable("its folder '" + QString::fromUtf8(folder).toStdString() + "' cannot be written (" +
                         std::strerror(errno) + "), and the database keeps its log there");
@@ -123,11 +123,10 @@ void CheckReadable(sqlite3* db, const Failures& fail)
 }
 
 // Every post and every delete is a transaction of its own. The write-ahead log makes each
-// commit one sync of the log instead of the rollback journal's several (the clearing of a
-// receipt's lines took 1.4 ms a row, now a quarter of that), and the full sync keeps every
-// commit on the disk before the write returns, so neither a killed program nor a power cut
-// loses one; the next open replays the log. A file that cannot change its mode (another
-// program in the middle of a write) works in its own mode all the same, only slower.
+// commit one sync of the log instead of the rollback journal's several, and the full sync
+// keeps every commit on the disk before the write returns, so neither a killed program nor a
+// power cut loses one; the next open replays the log. A file that cannot change its mode
+// (another program in the middle of a write) works in its own mode all the same, only slower.
 void UseWriteAheadLog(sqlite3* db)
 {
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);

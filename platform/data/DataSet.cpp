@@ -8,17 +8,6 @@ namespace {
 const char* const kNotEditing = "Dataset not in edit or insert mode";
 }
 
-template <class Call>
-void TDataSet::Notify(Call call)
-{
-    // An observer may leave (or another arrive) while the others are told.
-    const std::vector<TDataSetObserver*> observers = observers_;
-    for (TDataSetObserver* observer : observers) {
-        if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
-            call(observer);
-    }
-}
-
 TDataSet::TDataSet(QObject* owner) : QObject(owner) {}
 
 // Observers are not told: they may be going away with the owner.
@@ -44,7 +33,7 @@ void TDataSet::Open()
     bof_ = true;
     eof_ = rows_.empty();
     SetState(dsBrowse);
-    Notify([](TDataSetObserver* o) { o->DataSetChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->DataSetChanged(); });
 }
 
 void TDataSet::Close()
@@ -57,7 +46,7 @@ void TDataSet::Close()
     current_ = -1;
     bof_ = eof_ = true;
     SetState(dsInactive);
-    Notify([](TDataSetObserver* o) { o->DataSetChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->DataSetChanged(); });
     fields_.Clear();
 }
 
@@ -68,8 +57,8 @@ void TDataSet::First()
     current_ = rows_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = rows_.empty();
-    Notify([](TDataSetObserver* o) { o->DataSetChanged(); });
-    Notify([](TDataSetObserver* o) { o->CurrentChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->DataSetChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->CurrentChanged(); });
 }
 
 void TDataSet::Next()
@@ -89,7 +78,7 @@ void TDataSet::Last()
     current_ = RecordCount() - 1;
     bof_ = rows_.empty();
     eof_ = true;
-    Notify([](TDataSetObserver* o) { o->CurrentChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->CurrentChanged(); });
 }
 
 int TDataSet::MoveBy(int distance)
@@ -107,7 +96,7 @@ int TDataSet::MoveBy(int distance)
     current_ = std::clamp(target, 0, last);
     eof_ = target > last;
     bof_ = target < 0;
-    Notify([](TDataSetObserver* o) { o->CurrentChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->CurrentChanged(); });
     return current_ - from;
 }
 
@@ -119,7 +108,7 @@ void TDataSet::SetRecNo(int recNo)
         return;
     current_ = std::clamp(target, 0, RecordCount() - 1);
     bof_ = eof_ = false;
-    Notify([](TDataSetObserver* o) { o->CurrentChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->CurrentChanged(); });
 }
 
 void TDataSet::CheckBrowseMode()
@@ -169,8 +158,8 @@ void TDataSet::BeginInsert(int place, bool atEnd)
     bof_ = false;
     eof_ = atEnd;
     SetState(dsInsert);
-    Notify([](TDataSetObserver* o) { o->DataSetChanged(); });
-    Notify([](TDataSetObserver* o) { o->CurrentChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->DataSetChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->CurrentChanged(); });
 }
 
 void TDataSet::Post()
@@ -193,7 +182,7 @@ void TDataSet::WritePending()
     }
     ClearPending();
     SetState(dsBrowse);
-    Notify([](TDataSetObserver* o) { o->RecordChanged(nullptr); });
+    observers_.ForEach([](TDataSetObserver* o) { o->RecordChanged(nullptr); });
 }
 
 void TDataSet::Cancel()
@@ -208,10 +197,10 @@ void TDataSet::Cancel()
     }
     SetState(dsBrowse);
     if (inserting) {
-        Notify([](TDataSetObserver* o) { o->DataSetChanged(); });
-        Notify([](TDataSetObserver* o) { o->CurrentChanged(); });
+        observers_.ForEach([](TDataSetObserver* o) { o->DataSetChanged(); });
+        observers_.ForEach([](TDataSetObserver* o) { o->CurrentChanged(); });
     } else {
-        Notify([](TDataSetObserver* o) { o->RecordChanged(nullptr); });
+        observers_.ForEach([](TDataSetObserver* o) { o->RecordChanged(nullptr); });
     }
 }
 
@@ -231,15 +220,15 @@ void TDataSet::Delete()
     current_ = std::min(current_, RecordCount() - 1);
     bof_ = eof_ = rows_.empty();
     SetState(dsBrowse);
-    Notify([](TDataSetObserver* o) { o->DataSetChanged(); });
-    Notify([](TDataSetObserver* o) { o->CurrentChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->DataSetChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->CurrentChanged(); });
 }
 
 void TDataSet::UpdateRecord()
 {
     if (!Editing())
         DatabaseError(kNotEditing, this);
-    Notify([](TDataSetObserver* o) { o->UpdateRecord(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->UpdateRecord(); });
 }
 
 TField* TDataSet::FindField(const QString& fieldName) const
@@ -282,18 +271,17 @@ void TDataSet::SetFieldValue(int fieldIndex, const QVariant& value)
     changed_[fieldIndex] = true;
     modified_ = true;
     TField* field = fields_[fieldIndex];
-    Notify([field](TDataSetObserver* o) { o->RecordChanged(field); });
+    observers_.ForEach([field](TDataSetObserver* o) { o->RecordChanged(field); });
 }
 
 void TDataSet::AddObserver(TDataSetObserver* observer)
 {
-    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
-        observers_.push_back(observer);
+    observers_.Add(observer);
 }
 
 void TDataSet::RemoveObserver(TDataSetObserver* observer)
 {
-    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+    observers_.Remove(observer);
 }
 
 void TDataSet::CheckActive() const
@@ -339,7 +327,7 @@ void TDataSet::SetState(TDataSetState state)
     if (state_ == state)
         return;
     state_ = state;
-    Notify([](TDataSetObserver* o) { o->StateChanged(); });
+    observers_.ForEach([](TDataSetObserver* o) { o->StateChanged(); });
 }
 
 void TDataSet::ClearPending()

@@ -5,6 +5,7 @@
 
 #include "DataSetObserver.h"
 #include "Fields.h"
+#include "ObserverList.h"
 #include "RowSet.h"
 
 #include <QObject>
@@ -113,9 +114,6 @@ private:
     void SetState(TDataSetState state);
     void ClearPending();
 
-    template <class Call>
-    void Notify(Call call);
-
     TDataSetState state_ = dsInactive;
     TFields fields_;
     std::vector<DataRow> rows_;
@@ -125,5 +123,6 @@ private:
     RecordValues pending_;
     std::vector<bool> changed_;
     bool modified_ = false;
-    std::vector<TDataSetObserver*> observers_;
+    // An observer may leave (or another arrive) while the others are told.
+    ObserverList<TDataSetObserver> observers_;
 };

@@ -8,9 +8,9 @@
 
 namespace {
 
-// C's exponent ("e+15", "e-05") in the platform's form: a capital E, a sign only when it is
-// negative, no leading zeros ("E15", "E-5").
-QString WithPlatformExponent(const QString& text)
+// C's exponent ("e+15", "e-05") in the form a cell shows: a capital E, a sign only when it
+// is negative, no leading zeros ("E15", "E-5").
+QString WithShortExponent(const QString& text)
 {
     const qsizetype e = text.indexOf('e');
     if (e < 0)
@@ -40,7 +40,7 @@ QString FloatText(double value)
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
     QString text = QString::fromLatin1(buffer, end - buffer);
     text.replace('.', QLocale().decimalPoint());
-    return WithPlatformExponent(text);
+    return WithShortExponent(text);
 }
 
 QString ValueText(const QVariant& value)

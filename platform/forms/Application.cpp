@@ -1,6 +1,8 @@
 #include "Application.h"
 
 #include "Exceptions.h"
+#include "FatalEnd.h"
+#include "FilePath.h"
 #include "Form.h"
 #include "Guard.h"
 #include "MessageBoxes.h"
@@ -26,12 +28,7 @@ TApplication* Application = nullptr;
 
 namespace {
 
-const QEvent::Type QuitEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-std::string BaseName(const std::string& path)
-{
-    return path.substr(path.find_last_of('/') + 1);
-}
+const QEvent::Type kQuitEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 std::string ClassNameOf(const std::exception& e)
 {
@@ -45,7 +42,7 @@ std::string ClassNameOf(const std::exception& e)
 
 QString FatalText(const std::exception& e)
 {
-    std::string module = BaseName(ProgramFileName());
+    std::string module = FileNameOf(ProgramFileName());
     unsigned long offset = 0;
     if (auto* ours = dynamic_cast<const Exception*>(&e)) {
         Dl_info info{};
@@ -53,16 +50,10 @@ QString FatalText(const std::exception& e)
             offset = reinterpret_cast<unsigned long>(ours->ExceptAddress()) -
                      reinterpret_cast<unsigned long>(info.dli_fbase);
             if (info.dli_fname && *info.dli_fname)
-                module = BaseName(info.dli_fname);
+                module = FileNameOf(info.dli_fname);
         }
     }
     return FatalErrorText(ClassNameOf(e).c_str(), module, offset, e.what());
-}
-
-std::vector<void (*)()>& FatalEndWork()
-{
-    static std::vector<void (*)()> work;
-    return work;
 }
 
 // The closing steps with what exists at that moment, after the failure has been shown: the
@@ -72,8 +63,7 @@ void CloseAfterFatalFailure()
     static bool closing = false;
     if (std::exchange(closing, true))
         std::_Exit(1);
-    for (void (*work)() : FatalEndWork())
-        work();
+    RunFatalEndWork();
     if (Application)
         Application->FreeMainForm();
 }
@@ -213,7 +203,7 @@ void TApplication::ShowException(const std::exception& e)
 
 void TApplication::Terminate()
 {
-    QCoreApplication::postEvent(this, new QEvent(QuitEvent));
+    QCoreApplication::postEvent(this, new QEvent(kQuitEvent));
 }
 
 void TApplication::SetTerminated()
@@ -233,7 +223,7 @@ void TApplication::EndSession()
 
 bool TApplication::event(QEvent* e)
 {
-    if (e->type() == QuitEvent) {
+    if (e->type() == kQuitEvent) {
         SetTerminated();
         return true;
     }
@@ -271,11 +261,6 @@ void ShowFatalError(const std::exception& e)
     box.icon = BoxIcon::Stop;
     box.buttons = QStringList{"OK"};
     ShowBox(box);
-}
-
-void AtFatalEnd(void (*work)())
-{
-    FatalEndWork().push_back(work);
 }
 
 int RunProgram(int, char*[], const std::function<void()>& entry)

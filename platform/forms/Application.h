@@ -86,7 +86,3 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& entry);
 // The last-resort handler: "Application Error", or standard error where no window can be
 // shown.
 void ShowFatalError(const std::exception& e);
-
-// Work of a unit for the end of the program after a fatal failure (the printer cancels the
-// job that is open), run before the main form goes and the program exits with code 1.
-void AtFatalEnd(void (*work)());

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Exceptions.h"
 #include "Guard.h"
+#include "InstalledFaces.h"
 #include "Scaling.h"
 
 #include <QCloseEvent>
@@ -18,28 +19,27 @@ namespace {
 
 const char* const kControlPart = "tessivoControlPart";
 
-// The faces that the layout names, and the fonts that stand in for them here.
 void InstallFontSubstitutes()
 {
     static const bool installed = [] {
-        QFont::insertSubstitution("MS Sans Serif", "WenQuanYi Micro Hei");
-        QFont::insertSubstitution(QString::fromUtf8("宋体"), "AR PL UMing CN");
+        for (const FaceSubstitute& face : kFaceSubstitutes)
+            QFont::insertSubstitution(QString::fromUtf8(face.named), QString::fromLatin1(face.installed));
         return true;
     }();
     (void)installed;
 }
 
-QVariant Setting(const QWidget* layout, const char* name)
+template <class Value>
+Value Required(const std::optional<Value>& setting, const char* name)
 {
-    const QVariant value = layout->property(name);
-    if (!value.isValid())
+    if (!setting)
         throw EReadError(std::string("The layout lacks the form's setting ") + name);
-    return value;
+    return *setting;
 }
 
-int PositiveSetting(const QWidget* layout, const char* name)
+int Positive(const std::optional<int>& setting, const char* name)
 {
-    const int value = Setting(layout, name).toInt();
+    const int value = Required(setting, name);
     if (value <= 0)
         throw EReadError(std::string("Invalid form setting ") + name);
     return value;
@@ -76,17 +76,17 @@ void CollectControls(QWidget* parent, std::vector<QWidget*>& controls)
 
 void SetFontHeight(QWidget* control, int multiplier, int divisor)
 {
-    const QVariant height = control->property("FontHeight");
-    if (!height.isValid())
+    auto* designed = dynamic_cast<DesignedFont*>(control);
+    if (!designed || designed->FontHeight() == 0)
         return;
     QFont font = control->font();
-    font.setPixelSize(MulDiv(-height.toInt(), multiplier, divisor));
+    font.setPixelSize(MulDiv(-designed->FontHeight(), multiplier, divisor));
     control->setFont(font);
 }
 
 } // namespace
 
-TForm::TForm() : scrollArea_(new QScrollArea(this)), client_(new QWidget)
+TForm::TForm() : scrollArea_(new QScrollArea(this)), client_(new FormClient)
 {
     InstallFontSubstitutes();
     auto* layout = new QVBoxLayout(this);
@@ -102,28 +102,29 @@ TForm::TForm() : scrollArea_(new QScrollArea(this)), client_(new QWidget)
 
 void TForm::AdoptLayout()
 {
-    QWidget* layout = client_;
+    FormClient* layout = client_;
+    const FormClient::Settings& settings = layout->Given();
     setObjectName(layout->objectName());
     layout->setObjectName(QString());
-    setWindowFlags(BorderIconFlags(Setting(layout, "BorderIcons").toString()));
+    setWindowFlags(BorderIconFlags(Required(settings.borderIcons, "BorderIcons")));
     setWindowTitle(layout->windowTitle());
     setWindowIcon(layout->windowIcon());
     QPalette colour;
-    colour.setColor(QPalette::Window, Setting(layout, "Color").value<QColor>());
+    colour.setColor(QPalette::Window, Required(settings.color, "Color"));
     setPalette(colour);
 
     QFont formFont = layout->font();
-    formFont.setPixelSize(
-        MulDiv(-Setting(layout, "FontHeight").toInt(), logicalDpiY(), PositiveSetting(layout, "PixelsPerInch")));
+    formFont.setPixelSize(MulDiv(-Required(settings.fontHeight, "FontHeight"), logicalDpiY(),
+                                 Positive(settings.pixelsPerInch, "PixelsPerInch")));
     layout->setFont(formFont);
     const int measured = QFontMetrics(formFont).height();
-    const int designed = PositiveSetting(layout, "TextHeight");
+    const int designed = Positive(settings.textHeight, "TextHeight");
 
     // With the designed text height this keeps every pixel of the layout.
     ScaleLayout(measured, designed);
     const QSize outer = layout->size();
     resize(MulDiv(outer.width(), measured, designed), MulDiv(outer.height(), measured, designed));
-    move(Setting(layout, "Left").toInt(), Setting(layout, "Top").toInt());
+    move(Required(settings.left, "Left"), Required(settings.top, "Top"));
     pendingOuterSize_ = size();
     const QRect content = layout->childrenRect().united(QRect(0, 0, 1, 1));
     layout->resize(content.right() + 1, content.bottom() + 1);
@@ -131,8 +132,9 @@ void TForm::AdoptLayout()
 
 // Positions and sizes scale by their edges, so that controls that touch stay touching.
 // A control that sizes itself to its text (AutoSize) only moves; fonts follow from the
-// layout's heights, and a control's inner sizes (the grid's columns) follow with it. Children come before their parent, so that a control aligned to its
-// parent follows the parent's final size.
+// layout's heights, and a control's inner sizes (the grid's columns) follow with it.
+// Children come before their parent, so that a control aligned to its parent follows the
+// parent's final size.
 void TForm::ScaleLayout(int multiplier, int divisor)
 {
     std::vector<QWidget*> controls;

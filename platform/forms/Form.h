@@ -4,6 +4,7 @@
 
 #include "Events.h"
 #include "Exceptions.h"
+#include "FormClient.h"
 
 #include <QSize>
 #include <QWidget>
@@ -20,17 +21,15 @@ public:
     TCloseEvent OnClose;
 
     // The widget that holds the layout; its size is the size of the content.
-    QWidget* Client() const { return client_; }
+    FormClient* Client() const { return client_; }
 
-    // Takes the window's own settings from the layout built on Client(), whose top widget
-    // carries them: its name, windowTitle, windowIcon, font family and size (the window's
-    // outer size), and the settings Left, Top, Color, BorderIcons ("biSystemMenu",
-    // "biMinimize", "biMaximize", comma-separated), FontHeight, PixelsPerInch and
-    // TextHeight. A FontHeight, on the top widget or on any control, is the font's height
-    // as a negative pixel count. Then scales the layout when the form font does not
-    // measure TextHeight (the form font is first scaled to the screen's pixels per inch),
-    // and sizes Client() to the controls, so that a smaller window scrolls. Raises
-    // EReadError when a setting is missing.
+    // Takes the window's own settings from the layout built on Client(): its name,
+    // windowTitle, windowIcon, font and size (the window's outer size), and the settings
+    // that FormClient carries. Then scales the layout when the form font does not measure
+    // TextHeight (the form font is first scaled to the screen's pixels per inch), the fonts
+    // that controls design (DesignedFont) with it, and sizes Client() to the controls, so
+    // that a smaller window scrolls. Raises EReadError when a setting is missing or cannot
+    // be read.
     void AdoptLayout();
 
     // The control that holds the focus within the form. A part of a control (the grid's
@@ -56,7 +55,7 @@ private:
     void FitOuterSize();
 
     QScrollArea* scrollArea_;
-    QWidget* client_;
+    FormClient* client_;
     bool showing_ = false;
     // The outer size still to be reached once the window manager reports its frame.
     QSize pendingOuterSize_;

@@ -1,5 +1,7 @@
 #include "MessageBoxes.h"
 
+#include "BoxStandIn.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,6 +48,8 @@ private:
     bool framed_ = false;
 };
 
+} // namespace
+
 int ShowQMessageBox(const BoxRequest& request)
 {
     ScreenCentring centring;
@@ -77,24 +81,11 @@ int ShowQMessageBox(const BoxRequest& request)
     return -1;
 }
 
-BoxPresenter& Presenter()
-{
-    static BoxPresenter presenter = ShowQMessageBox;
-    return presenter;
-}
-
-} // namespace
-
 int ShowBox(const BoxRequest& request)
 {
-    return Presenter()(request);
-}
-
-BoxPresenter SetBoxPresenter(BoxPresenter presenter)
-{
-    BoxPresenter old = std::move(Presenter());
-    Presenter() = presenter ? std::move(presenter) : BoxPresenter(ShowQMessageBox);
-    return old;
+    if (BoxStandIn* standIn = BoxStandIn::Newest())
+        return standIn->Present(request);
+    return ShowQMessageBox(request);
 }
 
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, std::initializer_list<TMsgDlgBtn> buttons, int)

@@ -1,10 +1,10 @@
 #pragma once
-// Modal boxes. Every box of the program goes through one presenter, which tests replace
-// with a recorder; the program's own presenter shows a QMessageBox.
+// Modal boxes. Every box of the program goes through ShowBox, which shows a QMessageBox
+// (or hands the request to a stand-in, BoxStandIn.h).
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <initializer_list>
 
 enum class BoxIcon { None, Stop, Warning, Information, Question };
 
@@ -20,15 +20,10 @@ struct BoxRequest {
 // The index of the button pressed, or -1 when the box was closed without one. Without an
 // escape button, Esc and closing the box press a box's only button and do nothing in a box
 // of several. A box that no window of the program stands under is centred on the screen.
-using BoxPresenter = std::function<int(const BoxRequest&)>;
-
 int ShowBox(const BoxRequest& request);
 
-// Replaces the presenter and returns the one it replaced.
-BoxPresenter SetBoxPresenter(BoxPresenter presenter);
-
-// The VCL-style dialog: caption from its type, buttons from the set; Esc and closing the
-// box answer Cancel when it is in the set.
+// The message dialog: its caption from its type, its buttons from the set; Esc and closing
+// the box answer Cancel when it is in the set.
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel };
 enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };

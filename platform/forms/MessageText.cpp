@@ -1,11 +1,13 @@
 #include "MessageText.h"
 
+#include "FilePath.h"
+
 #include <QFile>
 #include <cstdio>
 
 QString TitleFromFileName(const std::string& path)
 {
-    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::string name = FileNameOf(path);
     name = name.substr(0, name.find('.'));
     QString title = QFile::decodeName(QByteArray::fromStdString(name));
     return title.left(1) + title.mid(1).toLower();

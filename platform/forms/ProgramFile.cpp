@@ -1,25 +1,13 @@
 #include "ProgramFile.h"
 
-#include <filesystem>
-#include <optional>
+#include "ProgramFileStandIn.h"
 
-namespace {
-std::optional<std::string>& Override()
-{
-    static std::optional<std::string> path;
-    return path;
-}
-} // namespace
+#include <filesystem>
 
 std::string ProgramFileName()
 {
-    if (Override())
-        return *Override();
+    if (const ProgramFileStandIn* standIn = ProgramFileStandIn::Newest())
+        return standIn->Path();
     std::error_code ec;
     return std::filesystem::read_symlink("/proc/self/exe", ec).string();
-}
-
-void OverrideProgramFileName(std::string path)
-{
-    Override() = std::move(path);
 }

@@ -3,8 +3,5 @@
 
 #include <string>
 
-// The full path in the file system's 8-bit form.
+// The full path in the file system's 8-bit form (or a stand-in's, ProgramFileStandIn.h).
 std::string ProgramFileName();
-
-// Tests that build the window in their own process stand the program in a folder of theirs.
-void OverrideProgramFileName(std::string path);

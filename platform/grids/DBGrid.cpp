@@ -3,16 +3,13 @@
 #include "DBGridModel.h"
 #include "DataSet.h"
 #include "DataSource.h"
-#include "Fields.h"
 #include "Form.h"
 #include "GridHeader.h"
 #include "Guard.h"
-#include "InplaceEdit.h"
 #include "InputDuringHandlers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,7 +27,7 @@ TDBGrid::TDBGrid(QWidget* parent)
       model_(new DBGridModel(this)),
       titles_(new GridHeader(Qt::Horizontal, model_, this)),
       indicator_(new GridHeader(Qt::Vertical, model_, this)),
-      editor_(new TInplaceEdit(this)),
+      editor_(*this, *model_, *this, [this] { UpdateHighlight(); }),
       fixedColor_(palette().color(QPalette::Button))
 {
     setModel(model_);
@@ -57,10 +54,10 @@ TDBGrid::TDBGrid(QWidget* parent)
     if (corner_)
         corner_->installEventFilter(this);
 
-    for (QWidget* part : {static_cast<QWidget*>(this), viewport(), static_cast<QWidget*>(editor_)})
+    for (QWidget* part : {static_cast<QWidget*>(this), viewport(), static_cast<QWidget*>(editor_.Widget())})
         HoldInputDuringHandlers(part);
 
-    connect(titles_, &QHeaderView::sectionResized, this, &TDBGrid::PlaceEditor);
+    connect(titles_, &QHeaderView::sectionResized, this, [this] { editor_.Place(); });
     connect(qApp, &QApplication::focusChanged, this, &TDBGrid::FocusMoved);
     UpdateMetrics();
 }
@@ -84,8 +81,8 @@ void TDBGrid::SetDataSource(TDataSource* source)
         return;
     if (TDataSource* old = model_->DataSource())
         old->RemoveDataLink(this);
-    HideEditor();
-    editTextModified_ = false;
+    editor_.Hide();
+    editor_.DropTextChange();
     model_->SetDataSource(source);
     if (source)
         source->AddDataLink(this);
@@ -102,9 +99,9 @@ QStringList TDBGrid::ColumnLayout() const
     return ColumnsToLayout(model_->Columns());
 }
 
-void TDBGrid::SetColumnLayout(const QStringList& items)
+void TDBGrid::setColumns(const QStringList& items)
 {
-    SetColumns(ColumnsFromLayout(items));
+    UseColumns(ColumnsFromLayout(items));
 }
 
 void TDBGrid::ScaleContents(int multiplier, int divisor)
@@ -112,12 +109,12 @@ void TDBGrid::ScaleContents(int multiplier, int divisor)
     std::vector<TColumn> columns = Columns();
     for (TColumn& column : columns)
         column.Width = MulDiv(column.Width, multiplier, divisor);
-    SetColumns(std::move(columns));
+    UseColumns(std::move(columns));
 }
 
-void TDBGrid::SetColumns(std::vector<TColumn> columns)
+void TDBGrid::UseColumns(std::vector<TColumn> columns)
 {
-    HideEditor();
+    editor_.Hide();
     model_->SetColumns(std::move(columns));
     // A column's width is its cells'; the line to its right comes on top.
     for (int column = 0; column < int(Columns().size()); ++column)
@@ -126,7 +123,7 @@ void TDBGrid::SetColumns(std::vector<TColumn> columns)
     SyncCurrentCell();
 }
 
-void TDBGrid::SetFixedColor(const QColor& color)
+void TDBGrid::setFixedColor(const QColor& color)
 {
     if (fixedColor_ == color)
         return;
@@ -147,11 +144,6 @@ TField* TDBGrid::SelectedField() const
     return model_->Field(selectedIndex_);
 }
 
-bool TDBGrid::EditorMode() const
-{
-    return editor_ && !editor_->isHidden();
-}
-
 void TDBGrid::SetFocus()
 {
     FocusControl(this);
@@ -159,14 +151,14 @@ void TDBGrid::SetFocus()
 
 void TDBGrid::MoveColumn(int index)
 {
-    UpdateData();
+    editor_.UpdateData();
     const int last = int(Columns().size()) - 1;
     if (last < 0)
         return;
     index = std::clamp(index, 0, last);
     if (index == selectedIndex_)
         return;
-    HideEditor();
+    editor_.Hide();
     selectedIndex_ = index;
     SyncCurrentCell();
 }
@@ -176,8 +168,8 @@ void TDBGrid::MoveColumn(int index)
 void TDBGrid::StateChanged()
 {
     if (!model_->ActiveDataSet()) {
-        editTextModified_ = false;
-        HideEditor();
+        editor_.DropTextChange();
+        editor_.Hide();
     }
     indicator_->viewport()->update();
 }
@@ -185,7 +177,7 @@ void TDBGrid::StateChanged()
 void TDBGrid::DataSetChanged()
 {
     model_->Reload();
-    editTextModified_ = false;
+    editor_.DropTextChange();
     FollowCurrentRow();
 }
 
@@ -198,124 +190,21 @@ void TDBGrid::RecordChanged(TField* field)
 {
     model_->RowChanged(model_->CurrentRow());
     if (!field || field == SelectedField()) {
-        editTextModified_ = false;
-        ReloadEditor();
+        editor_.DropTextChange();
+        editor_.Reload();
     }
 }
 
 void TDBGrid::UpdateRecord()
 {
-    UpdateData();
-}
-
-// The cell editor.
-
-void TDBGrid::ShowEditor(EditorStart start, QPoint click)
-{
-    TField* field = SelectedField();
-    if (!model_->ActiveDataSet() || Columns().empty())
-        return;
-    editorRow_ = model_->CurrentRow();
-    editor_->Open(field ? field->Text() : QString(), field ? field->Alignment() : Qt::AlignLeft,
-                  field ? field->Size() : 0);
-    editor_->show();
-    PlaceEditor();
-    switch (start) {
-    case EditorStart::SelectAll:
-        editor_->selectAll();
-        break;
-    case EditorStart::CaretAtEnd:
-        editor_->end(false);
-        break;
-    case EditorStart::CaretAtClick:
-        editor_->setCursorPosition(editor_->cursorPositionAt(editor_->mapFrom(viewport(), click)));
-        break;
-    }
-    if (HoldsFocus())
-        editor_->setFocus(Qt::OtherFocusReason);
-}
-
-// The grid keeps the focus that its editor had; Qt would hand it to the next control.
-void TDBGrid::HideEditor()
-{
-    if (!EditorMode())
-        return;
-    hidingEditor_ = true;
-    if (window()->focusWidget() == editor_)
-        setFocus(Qt::OtherFocusReason);
-    editor_->hide();
-    hidingEditor_ = false;
-    editorRow_ = -1;
-    UpdateHighlight();
-}
-
-void TDBGrid::PlaceEditor()
-{
-    if (EditorMode())
-        editor_->setGeometry(visualRect(model_->index(editorRow_, selectedIndex_)));
-}
-
-void TDBGrid::ReloadEditor()
-{
-    if (!EditorMode())
-        return;
-    TField* field = SelectedField();
-    const QString text = field ? field->Text() : QString();
-    if (editor_->text() != text)
-        editor_->setText(text);
-}
-
-bool TDBGrid::CanEditModify()
-{
-    TDataSet* dataSet = model_->ActiveDataSet();
-    TField* field = SelectedField();
-    if (!dataSet || !field || !field->CanModify())
-        return false;
-    DataSource()->Edit();
-    if (dataSet->State() != dsEdit && dataSet->State() != dsInsert)
-        return false;
-    editTextModified_ = true;
-    return true;
-}
-
-// Number fields take digits, signs, the decimal point and exponents; text fields anything.
-bool TDBGrid::FieldTakes(const QString& character) const
-{
-    TField* field = SelectedField();
-    if (!field || character.isEmpty())
-        return false;
-    const QChar c = character.front();
-    const bool digitOrSign = (c >= '0' && c <= '9') || c == '+' || c == '-';
-    switch (field->DataType()) {
-    case TFieldType::ftString:
-        return true;
-    case TFieldType::ftInteger:
-        return digitOrSign;
-    case TFieldType::ftFloat:
-        return digitOrSign || character.startsWith(QLocale().decimalPoint()) || c == 'e' || c == 'E';
-    }
-    return false;
-}
-
-void TDBGrid::UpdateData()
-{
-    if (!editTextModified_)
-        return;
-    if (TField* field = SelectedField())
-        field->SetText(editor_->text());
-    editTextModified_ = false;
+    editor_.UpdateData();
 }
 
 // The current cell.
 
 void TDBGrid::FollowCurrentRow()
 {
-    if (EditorMode()) {
-        if (model_->CurrentRow() != editorRow_)
-            HideEditor();
-        else
-            ReloadEditor();
-    }
+    editor_.FollowCurrentRow();
     SyncCurrentCell();
 }
 
@@ -330,7 +219,7 @@ void TDBGrid::SyncCurrentCell()
         scrollTo(cell);
     }
     UpdateHighlight();
-    PlaceEditor();
+    editor_.Place();
     indicator_->viewport()->update();
 }
 
@@ -368,7 +257,7 @@ void TDBGrid::FocusMoved(QWidget* old, QWidget* now)
     if (!IsPart(old) || IsPart(now) || !now || now->window() != window())
         return;
     if (Guarded([this] { WriteOnExit(); })) {
-        HideEditor();
+        editor_.Hide();
         return;
     }
     // Back to the grid, and so to the editor with the refused text for the cashier to correct.
@@ -383,14 +272,13 @@ void TDBGrid::WriteOnExit()
     if (UntouchedNewRow(*dataSet))
         dataSet->Cancel();
     else
-        UpdateData();
+        editor_.UpdateData();
 }
 
 void TDBGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    if (EditorMode() && !hidingEditor_)
-        editor_->setFocus(Qt::OtherFocusReason);
+    editor_.TakeFocus();
     SyncCurrentCell();
 }
 
@@ -430,7 +318,7 @@ void TDBGrid::ClickCell(const QModelIndex& cell, QPoint position)
     const int current = model_->CurrentRow();
     if (cell.row() == current && cell.column() == selectedIndex_) {
         if (!EditorMode())
-            ShowEditor(EditorStart::CaretAtClick, position);
+            editor_.Show(DBGridEditor::Start::CaretAtClick, position);
         return;
     }
     if (cell.row() != current)
@@ -465,11 +353,11 @@ void TDBGrid::changeEvent(QEvent* event)
 void TDBGrid::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
-    PlaceEditor();
+    editor_.Place();
 }
 
 void TDBGrid::updateGeometries()
 {
     QTableView::updateGeometries();
-    PlaceEditor();
+    editor_.Place();
 }

@@ -6,10 +6,12 @@
 // new row dropped); leaving the grid writes the editor's text into its field, drops an
 // untouched new row and posts nothing. No key leads out of the grid.
 
-#include "DBGridColumns.h"
-#include "DataSetObserver.h"
 #include "AnsiText.h"
+#include "DBGridColumns.h"
+#include "DBGridEditor.h"
+#include "DataSetObserver.h"
 #include "Events.h"
+#include "InplaceEdit.h"
 #include "Scaling.h"
 
 #include <QColor>
@@ -21,12 +23,16 @@ class GridHeader;
 class TDataSet;
 class TDataSource;
 class TField;
-class TInplaceEdit;
 
-class TDBGrid : public QTableView, public ScaledContents, private TDataSetObserver {
+class TDBGrid : public QTableView,
+                public ScaledContents,
+                public DesignedFont,
+                private TDataSetObserver,
+                private TInplaceEdit::Host {
     Q_OBJECT
-    Q_PROPERTY(QColor FixedColor READ FixedColor WRITE SetFixedColor)
-    Q_PROPERTY(QStringList Columns READ ColumnLayout WRITE SetColumnLayout)
+    Q_PROPERTY(QColor FixedColor READ FixedColor WRITE setFixedColor)
+    Q_PROPERTY(QStringList Columns READ ColumnLayout WRITE setColumns)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
 public:
     explicit TDBGrid(QWidget* parent = nullptr);
     ~TDBGrid() override;
@@ -42,13 +48,13 @@ public:
     // The persistent columns; the layout gives them as "FieldName:Width" items.
     const std::vector<TColumn>& Columns() const;
     QStringList ColumnLayout() const;
-    void SetColumnLayout(const QStringList& items);
+    void setColumns(const QStringList& items);
     // The columns' widths follow the window's scaling at load.
     void ScaleContents(int multiplier, int divisor) override;
 
     // The colour of the title row and the indicator column.
     QColor FixedColor() const { return fixedColor_; }
-    void SetFixedColor(const QColor& color);
+    void setFixedColor(const QColor& color);
 
     // The current column among the data columns, from 0.
     int SelectedIndex() const { return selectedIndex_; }
@@ -59,11 +65,13 @@ public:
     TField* SelectedField() const;
 
     // The editor is open on the current cell.
-    bool EditorMode() const;
-    TInplaceEdit* InplaceEditor() const { return editor_; }
+    bool EditorMode() const { return editor_.IsOpen(); }
+    TInplaceEdit* InplaceEditor() const { return editor_.Widget(); }
 
     // Raises EInvalidOperation when the grid or a control that holds it is hidden or disabled.
     void SetFocus();
+    // The grid or its editor has the window's focus.
+    bool HoldsFocus() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,9 +88,6 @@ protected:
     void updateGeometries() override;
 
 private:
-    friend class TInplaceEdit;
-    enum class EditorStart { SelectAll, CaretAtEnd, CaretAtClick };
-
     // What the dataset tells its controls.
     void StateChanged() override;
     void DataSetChanged() override;
@@ -90,23 +95,15 @@ private:
     void RecordChanged(TField* field) override;
     void UpdateRecord() override;
 
-    void SetColumns(std::vector<TColumn> columns);
+    void UseColumns(std::vector<TColumn> columns);
 
-    // The cell editor.
-    void ShowEditor(EditorStart start, QPoint click = QPoint());
-    void HideEditor();
-    void PlaceEditor();
-    void ReloadEditor();
-    // Starts editing the current row when the field and the dataset allow it, and marks the
-    // editor's text as changed; false when the text must stay as it is.
-    bool CanEditModify();
-    bool FieldTakes(const QString& character) const;
-    // The editor's changed text into its field; a refusal raises and the text stays changed.
-    void UpdateData();
+    // What the cell editor asks of the grid.
+    bool CanEditModify() override { return editor_.CanModify(); }
+    bool FieldTakes(const QString& character) const override { return editor_.FieldTakes(character); }
 
     // The grid's keys (DBGridKeys.cpp).
-    void GridKeyDown(Word key, TShiftState shift);
-    void GridKeyPress(char& key);
+    void GridKeyDown(Word key, TShiftState shift) override;
+    void GridKeyPress(char& key) override;
     void TypeCharacters(const AnsiString& bytes);
     void TypeCharacter(const AnsiString& bytes);
     void CtrlKeyDown(TDataSet& dataSet, Word key);
@@ -126,19 +123,14 @@ private:
     void UpdateHighlight();
     void UpdateMetrics();
     bool IsPart(const QWidget* widget) const;
-    bool HoldsFocus() const;
     void FocusMoved(QWidget* old, QWidget* now);
     void WriteOnExit();
 
     DBGridModel* model_;
     GridHeader* titles_;
     GridHeader* indicator_;
-    TInplaceEdit* editor_;
+    DBGridEditor editor_;
     QWidget* corner_ = nullptr;
     QColor fixedColor_;
     int selectedIndex_ = 0;
-    int editorRow_ = -1;
-    // The editor's text was changed since it was last written into its field.
-    bool editTextModified_ = false;
-    bool hidingEditor_ = false;
 };

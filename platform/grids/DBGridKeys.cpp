@@ -8,7 +8,6 @@
 #include "Fields.h"
 #include "GridHeader.h"
 #include "Guard.h"
-#include "InplaceEdit.h"
 #include "KeyCodes.h"
 #include "MessageBoxes.h"
 
@@ -35,11 +34,8 @@ void TDBGrid::inputMethodEvent(QInputMethodEvent* event)
 
 void TDBGrid::TypeCharacters(const AnsiString& bytes)
 {
-    for (std::size_t at = 0; at < bytes.size();) {
-        const int length = AnsiCharLength(bytes, at);
-        TypeCharacter(bytes.substr(at, length));
-        at += length;
-    }
+    for (const AnsiString& character : AnsiCharacters(bytes))
+        TypeCharacter(character);
 }
 
 // Backspace and printable characters open the editor with the cell's text selected, and
@@ -48,9 +44,9 @@ void TDBGrid::TypeCharacter(const AnsiString& bytes)
 {
     const unsigned char first = static_cast<unsigned char>(bytes.front());
     if ((first == '\b' || first >= 0x20) && !EditorMode())
-        ShowEditor(EditorStart::SelectAll);
+        editor_.Show(DBGridEditor::Start::SelectAll);
     if (EditorMode()) {
-        editor_->TypeCharacter(bytes);
+        editor_.Widget()->TypeCharacter(bytes);
         return;
     }
     for (char byte : bytes) {
@@ -62,14 +58,14 @@ void TDBGrid::TypeCharacter(const AnsiString& bytes)
 void TDBGrid::GridKeyPress(char& key)
 {
     if (key == '\r')
-        UpdateData();
+        editor_.UpdateData();
     if (OnKeyPress)
         OnKeyPress(this, key);
     if (key == '\r') {
         if (EditorMode())
-            HideEditor();
+            editor_.Hide();
         else
-            ShowEditor(EditorStart::SelectAll);
+            editor_.Show(DBGridEditor::Start::SelectAll);
         key = 0;
     }
 }
@@ -122,7 +118,7 @@ void TDBGrid::GridKeyDown(Word key, TShiftState shift)
         break;
     case VK::F2:
         if (!EditorMode())
-            ShowEditor(EditorStart::CaretAtEnd);
+            editor_.Show(DBGridEditor::Start::CaretAtEnd);
         break;
     default:
         break;
@@ -166,7 +162,7 @@ void TDBGrid::CtrlKeyDown(TDataSet& dataSet, Word key)
 
 bool TDBGrid::UntouchedNewRow(const TDataSet& dataSet) const
 {
-    return dataSet.State() == dsInsert && !dataSet.Modified() && !editTextModified_;
+    return dataSet.State() == dsInsert && !dataSet.Modified() && !editor_.TextModified();
 }
 
 // Past the last row a new empty row opens, but never a second one after an untouched one.
@@ -223,13 +219,13 @@ bool TDBGrid::TabStop(int column) const
 // First the cell's unwritten text, then the row's unposted changes.
 void TDBGrid::ResetEdit(TDataSet& dataSet)
 {
-    if (editTextModified_) {
-        editTextModified_ = false;
-        ReloadEditor();
+    if (editor_.TextModified()) {
+        editor_.DropTextChange();
+        editor_.Reload();
     } else {
         dataSet.Cancel();
     }
-    HideEditor();
+    editor_.Hide();
 }
 
 void TDBGrid::DeleteRow(TDataSet& dataSet)

@@ -1,23 +1,10 @@
 #include "DataSource.h"
 
-#include <algorithm>
-
-template <class Call>
-void TDataSource::ForEachLink(Call call)
-{
-    // A link may leave while the others are told.
-    const std::vector<TDataSetObserver*> links = links_;
-    for (TDataSetObserver* link : links) {
-        if (std::find(links_.begin(), links_.end(), link) != links_.end())
-            call(link);
-    }
-}
-
 template <class Call>
 void TDataSource::Relay(Call call)
 {
     if (enabled_)
-        ForEachLink(call);
+        links_.ForEach(call);
 }
 
 TDataSource::TDataSource(QObject* owner) : QObject(owner) {}
@@ -46,8 +33,8 @@ void TDataSource::SetEnabled(bool enabled)
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
-    ForEachLink([](TDataSetObserver* link) { link->StateChanged(); });
-    ForEachLink([](TDataSetObserver* link) { link->DataSetChanged(); });
+    links_.ForEach([](TDataSetObserver* link) { link->StateChanged(); });
+    links_.ForEach([](TDataSetObserver* link) { link->DataSetChanged(); });
 }
 
 TDataSetState TDataSource::State() const
@@ -63,13 +50,12 @@ void TDataSource::Edit()
 
 void TDataSource::AddDataLink(TDataSetObserver* link)
 {
-    if (std::find(links_.begin(), links_.end(), link) == links_.end())
-        links_.push_back(link);
+    links_.Add(link);
 }
 
 void TDataSource::RemoveDataLink(TDataSetObserver* link)
 {
-    links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
+    links_.Remove(link);
 }
 
 void TDataSource::StateChanged()

@@ -4,11 +4,10 @@
 
 #include "DataSet.h"
 #include "DataSetObserver.h"
+#include "ObserverList.h"
 
 #include <QObject>
 #include <QPointer>
-
-#include <vector>
 
 class TDataSource : public QObject, private TDataSetObserver {
     Q_OBJECT
@@ -43,8 +42,6 @@ private:
     void RecordChanged(TField* field) override;
     void UpdateRecord() override;
 
-    template <class Call>
-    void ForEachLink(Call call);
     // Only while enabled.
     template <class Call>
     void Relay(Call call);
@@ -52,5 +49,6 @@ private:
     QPointer<TDataSet> dataSet_;
     bool autoEdit_ = true;
     bool enabled_ = true;
-    std::vector<TDataSetObserver*> links_;
+    // A link may leave while the others are told.
+    ObserverList<TDataSetObserver> links_;
 };

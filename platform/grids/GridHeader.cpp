@@ -2,6 +2,7 @@
 
 #include "DBGridModel.h"
 #include "DataSet.h"
+#include "Frame.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -94,10 +95,5 @@ void GridHeader::PaintIndicator(QPainter& painter, const QRect& rect) const
 void PaintFixedCell(QPainter& painter, const QRect& rect, const QColor& fixedColor, const QPalette& palette)
 {
     painter.fillRect(rect, fixedColor);
-    painter.setPen(palette.color(QPalette::Light));
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(palette.color(QPalette::Dark));
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    PaintFrame(painter, rect, palette.color(QPalette::Light), palette.color(QPalette::Dark));
 }

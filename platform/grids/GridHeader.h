@@ -16,8 +16,8 @@ public:
 
     void SetFixedColor(const QColor& color);
 
-    // Both headers are fixed across, so the grid needs no measure of every section; Qt's own
-    // goes through a hundred rows at each change of the rows.
+    // Both headers are fixed across, so the grid needs no measure of the sections, which
+    // Qt's own takes again, row by row, at each change of the rows.
     QSize sizeHint() const override { return minimumSize(); }
 
 protected:

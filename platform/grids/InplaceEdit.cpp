@@ -1,6 +1,5 @@
 #include "InplaceEdit.h"
 
-#include "DBGrid.h"
 #include "Form.h"
 #include "Guard.h"
 #include "KeyCodes.h"
@@ -34,7 +33,7 @@ constexpr char kBackspace = '\b', kCopy = 0x03, kPaste = 0x16, kCut = 0x18, kUnd
 
 } // namespace
 
-TInplaceEdit::TInplaceEdit(TDBGrid* grid) : QLineEdit(grid->viewport()), grid_(grid)
+TInplaceEdit::TInplaceEdit(QWidget* viewport, Host& host) : QLineEdit(viewport), host_(host)
 {
     MarkAsControlPart(this);
     setFrame(false);
@@ -59,11 +58,8 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* event)
     Guarded([&] {
         const AnsiString chars = KeyPressCharsOf(*event);
         const bool act = KeyDown(VirtualKeyOf(*event), ShiftStateOf(*event));
-        for (std::size_t at = 0; at < chars.size();) {
-            const int length = AnsiCharLength(chars, at);
-            TypeCharacter(chars.substr(at, length));
-            at += length;
-        }
+        for (const AnsiString& character : AnsiCharacters(chars))
+            TypeCharacter(character);
         if (act && chars.empty())
             QLineEdit::keyPressEvent(event);
     });
@@ -77,22 +73,22 @@ bool TInplaceEdit::KeyDown(Word key, TShiftState shift)
     case VK::Prior:
     case VK::Next:
     case VK::Escape:
-        grid_->GridKeyDown(key, shift);
+        host_.GridKeyDown(key, shift);
         return false;
     case VK::Tab:
         if (shift.Contains(TShiftFlag::ssAlt))
             return true;
-        grid_->GridKeyDown(key, shift);
+        host_.GridKeyDown(key, shift);
         return false;
     case VK::Insert:
         if (Plain(shift)) {
-            grid_->GridKeyDown(key, shift);
+            host_.GridKeyDown(key, shift);
             return false;
         }
-        return !ShiftOnly(shift) || grid_->CanEditModify();
+        return !ShiftOnly(shift) || host_.CanEditModify();
     case VK::Delete:
         // Ctrl+Delete too stays with the text: with the editor open no row is deleted.
-        return grid_->CanEditModify();
+        return host_.CanEditModify();
     case VK::F2:
         end(false);
         return false;
@@ -106,7 +102,7 @@ void TInplaceEdit::TypeCharacter(const AnsiString& bytes)
     AnsiString typed;
     for (char byte : bytes) {
         char key = byte;
-        grid_->GridKeyPress(key);
+        host_.GridKeyPress(key);
         if (key == 0)
             return;
         typed += key;
@@ -114,11 +110,11 @@ void TInplaceEdit::TypeCharacter(const AnsiString& bytes)
     const unsigned char first = static_cast<unsigned char>(typed.front());
     if (first >= 0x20 && first != kDeleteWord) {
         const QString character = FromAnsi(typed);
-        if (!grid_->FieldTakes(character)) {
+        if (!host_.FieldTakes(character)) {
             QApplication::beep();
             return;
         }
-        if (grid_->CanEditModify())
+        if (host_.CanEditModify())
             insert(character);
         return;
     }
@@ -144,7 +140,7 @@ void TInplaceEdit::EditWithControlCharacter(char control)
         // Tab, Esc, Enter and the other control characters type nothing.
         return;
     }
-    if (!grid_->CanEditModify())
+    if (!host_.CanEditModify())
         return;
     switch (control) {
     case kBackspace:
@@ -185,7 +181,7 @@ bool TInplaceEdit::ChangeThroughGrid(const std::function<void()>& change)
 {
     bool changed = false;
     Guarded([&] {
-        if (grid_->CanEditModify()) {
+        if (host_.CanEditModify()) {
             change();
             changed = true;
         }

@@ -13,12 +13,26 @@
 
 #include <functional>
 
-class TDBGrid;
-
 class TInplaceEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TInplaceEdit(TDBGrid* grid);
+    // What the editor asks of the grid it edits in.
+    class Host {
+    public:
+        // The grid's own keys and characters, as a key-down and a key press bring them.
+        virtual void GridKeyDown(Word key, TShiftState shift) = 0;
+        virtual void GridKeyPress(char& key) = 0;
+        // Lets the row be edited and marks the text as changed; false when it must stay.
+        virtual bool CanEditModify() = 0;
+        // The field of the editor's column can take the character.
+        virtual bool FieldTakes(const QString& character) const = 0;
+
+    protected:
+        ~Host() = default;
+    };
+
+    // On `viewport`, the grid's.
+    TInplaceEdit(QWidget* viewport, Host& host);
 
     // Takes the cell's text, its field's alignment and size (0 for no limit).
     void Open(const QString& text, Qt::Alignment alignment, int size);
@@ -40,5 +54,5 @@ private:
     bool KeyDown(Word key, TShiftState shift);
     void EditWithControlCharacter(char control);
 
-    TDBGrid* grid_;
+    Host& host_;
 };

@@ -11,8 +11,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::milliseconds WaitStep{50};
-constexpr int BoundMilliseconds = static_cast<int>(std::chrono::milliseconds(CupsRequestBound).count());
+constexpr std::chrono::milliseconds kWaitStep{50};
+constexpr int kBoundMilliseconds = static_cast<int>(std::chrono::milliseconds(kCupsRequestBound).count());
 
 // What a request left behind on its own thread.
 struct Outcome {
@@ -29,19 +29,19 @@ bool TimedOut(const Outcome& outcome)
 {
     if (outcome.connectionError == ETIMEDOUT || outcome.connectionError == EAGAIN)
         return true;
-    return outcome.connectionError != 0 && outcome.took >= CupsRequestBound;
+    return outcome.connectionError != 0 && outcome.took >= kCupsRequestBound;
 }
 
 } // namespace
 
 CupsConnection::CupsConnection(std::function<void()> whileWaiting)
     : whileWaiting_(std::move(whileWaiting)),
-      http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, BoundMilliseconds,
+      http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kBoundMilliseconds,
                          nullptr))
 {
     if (!http_)
         throw EPrinter(cupsLastErrorString());
-    httpSetTimeout(http_, std::chrono::duration<double>(CupsRequestBound).count(), nullptr, nullptr);
+    httpSetTimeout(http_, std::chrono::duration<double>(kCupsRequestBound).count(), nullptr, nullptr);
 }
 
 CupsConnection::~CupsConnection()
@@ -78,7 +78,7 @@ void CupsConnection::Run(const std::function<void()>& call)
     } joiner{request};
     {
         std::unique_lock<std::mutex> lock(mutex);
-        while (!finished.wait_for(lock, WaitStep, [&] { return done; })) {
+        while (!finished.wait_for(lock, kWaitStep, [&] { return done; })) {
             lock.unlock();
             whileWaiting_();
             lock.lock();

@@ -19,7 +19,7 @@
 #include <type_traits>
 
 // How long one request may wait for the scheduler's answer; also the bound of connecting.
-inline constexpr std::chrono::seconds CupsRequestBound{5};
+inline constexpr std::chrono::seconds kCupsRequestBound{5};
 
 class CupsConnection {
 public:

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* NotValid = "Printer selected is not valid";
+constexpr const char* kNotValid = "Printer selected is not valid";
 
 // Whether the scheduler said more than "no such destination".
 bool Refused(const CupsConnection& http)
@@ -45,9 +45,9 @@ OpenedCupsDestination OpenCupsDestination(CupsConnection& http, const CupsDestin
         return std::shared_ptr<cups_dinfo_t>(cupsCopyDestInfo(http.get(), destination.dest.get()), cupsFreeDestInfo);
     });
     if (!info)
-        throw EPrinter(NotValid);
+        throw EPrinter(kNotValid);
     const std::optional<CupsPageSetup> page = DefaultPageSetup(http.get(), destination.dest.get(), info.get());
     if (!page)
-        throw EPrinter(NotValid);
+        throw EPrinter(kNotValid);
     return {info, *page};
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qint64 ChunkBytes = 64 * 1024;
+constexpr qint64 kChunkBytes = 64 * 1024;
 
 bool Failed(ipp_status_t status)
 {
@@ -65,7 +65,7 @@ void SubmitPdf(const CupsDestination& destination, const OpenedCupsDestination& 
         throw EPrinter(http.LastErrorString());
     document.seek(0);
     while (!document.atEnd()) {
-        const QByteArray chunk = document.read(ChunkBytes);
+        const QByteArray chunk = document.read(kChunkBytes);
         if (http.Request([&] { return cupsWriteRequestData(http.get(), chunk.constData(), chunk.size()); }) !=
             HTTP_STATUS_CONTINUE)
             throw EPrinter(http.LastErrorString());

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr double HundredthsPerMillimetre = 100.0;
-constexpr const char* NotWritten = "The print document could not be written whole";
+constexpr double kHundredthsPerMillimetre = 100.0;
+constexpr const char* kNotWritten = "The print document could not be written whole";
 
 QPageLayout LayoutOf(const CupsPageSetup& page)
 {
-    const auto mm = [](int hundredths) { return hundredths / HundredthsPerMillimetre; };
+    const auto mm = [](int hundredths) { return hundredths / kHundredthsPerMillimetre; };
     const QPageSize size(QSizeF(mm(page.width), mm(page.length)), QPageSize::Millimeter, QString(),
                          QPageSize::ExactMatch);
     const QMarginsF margins(mm(page.left), mm(page.top), mm(page.right), mm(page.bottom));
@@ -29,7 +29,7 @@ PdfSurface::PdfSurface(QIODevice& document, const CupsPageSetup& page, const TFo
     writer_.setResolution(page.dotsPerInch);
     writer_.setPageLayout(LayoutOf(page));
     if (!painter_.begin(&writer_))
-        throw EPrinter(NotWritten);
+        throw EPrinter(kNotWritten);
     page_ = QRect(QPoint(0, 0), writer_.pageLayout().paintRectPixels(writer_.resolution()).size());
     painter_.setClipRect(page_);
 }
@@ -43,7 +43,7 @@ PdfSurface::~PdfSurface()
 void PdfSurface::Finish()
 {
     if (!painter_.end() || !output_.Whole())
-        throw EPrinter(NotWritten);
+        throw EPrinter(kNotWritten);
 }
 
 const PrinterFace& PdfSurface::Face()

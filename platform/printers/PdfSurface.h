@@ -1,8 +1,9 @@
 #pragma once
 // The real page: QPainter on a PDF writer at the destination's resolution, on its paper,
 // writing the document into the job's device. Device pixels are the destination's dots. Not
-// a QPrinter in PDF mode: that asks Qt's CUPS support for the default printer at every job
-// (some 6 ms of a short receipt's 30), and the job goes to CUPS by our own submission anyway.
+// a QPrinter in PDF mode: that asks Qt's CUPS support for the default printer at every job,
+// a request of its own to the scheduler, and the job goes to CUPS by our own submission
+// anyway.
 
 #include "CupsDestination.h"
 #include "DocumentOutput.h"

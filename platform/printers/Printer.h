@@ -6,12 +6,9 @@
 #include "PrinterFont.h"
 #include "TextFileDevice.h"
 
-#include <QIODevice>
-
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 class PrinterJobHold;
 class PrinterJob;
@@ -21,6 +18,11 @@ public:
     TPrinterCanvas& Canvas() { return canvas_; }
     bool Printing() const { return printing_; }
 
+    // Runs while a job waits on the printing system (at each page break, as the job is
+    // handed on, while the scheduler is waited for). The program hands the printer its
+    // message processing, so that the window keeps answering; until then nothing runs.
+    void SetAbortProcedure(std::function<void()> procedure) { abortProcedure_ = std::move(procedure); }
+
     // Opens a job on the printer, choosing it first if none has been chosen yet. The job
     // ends with End; destroyed without it, it is cancelled. The printing flag is set from
     // the start, while the scheduler is asked about the printer with the window answering.
@@ -28,12 +30,6 @@ public:
     // Cancels the job that is open, if any, as its destruction would; the text file that
     // holds it can draw no more. For the end of the program after a fatal failure.
     void CancelOpenJob();
-
-    // Tests watch the pieces the text device is handed, with the font size they are drawn in.
-    std::function<void(std::string_view piece, int points)> PieceWatcher;
-    // Tests give a job a device of their own to write its document into (one that refuses
-    // writes, as a full disk does); a job keeps its document in memory otherwise.
-    std::function<std::unique_ptr<QIODevice>()> DocumentDevice;
 
 private:
     friend class PrinterJob;
@@ -43,6 +39,7 @@ private:
     std::unique_ptr<PrinterJob> OpenJob();
 
     TPrinterCanvas canvas_;
+    std::function<void()> abortProcedure_ = [] {};
     bool printing_ = false;
     std::optional<CupsDestination> destination_;
     PrinterJobHold* openJob_ = nullptr;

@@ -1,6 +1,7 @@
 #include "PrinterFace.h"
 
 #include "AnsiText.h"
+#include "InstalledFaces.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -10,25 +11,22 @@
 
 namespace {
 
-// The Song face installed here: fonts-arphic-uming.
-const char* const SongFace = "AR PL UMing CN";
-
 // Percent of the face's width: a half em at 96 % is the 0.48 em byte cell, and a double-byte
 // character stays exactly two cells.
-constexpr int Stretch = 96;
+constexpr int kStretch = 96;
 
 QFont SongFontAt(int height)
 {
-    QFont font(QString::fromLatin1(SongFace));
+    QFont font(QString::fromLatin1(kSongFace));
     font.setPixelSize(height);
-    font.setStretch(Stretch);
+    font.setStretch(kStretch);
     return font;
 }
 
 // 0.48 em to the nearest dot.
 int ByteCellAt(int height)
 {
-    return (height * Stretch + 100) / 200;
+    return (height * kStretch + 100) / 200;
 }
 
 } // namespace

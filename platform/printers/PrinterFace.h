@@ -1,8 +1,7 @@
 #pragma once
-// The face the receipt is drawn in, at one character height on one page. The printer font's
-// face has no Chinese, so in the system's default character set its text comes out in the
-// Song face, where a single-byte character is half an em wide and a double-byte one a whole
-// em: byte counts are columns. Condensed to a byte cell of 0.48 em, a 9-point line of 32
+// The face the receipt is drawn in, at one character height on one page: the Song face,
+// where a single-byte character is half an em wide and a double-byte one a whole em, so
+// byte counts are columns. Condensed to a byte cell of 0.48 em, a 9-point line of 32
 // bytes fills the 48 mm of a 58 mm roll at 203 dpi, as the printer's own 12-dot font does.
 //
 // The cell is a whole number of device pixels, and every character is placed at its own

@@ -1,6 +1,6 @@
 #pragma once
 // The printer canvas and its font. The font outlives the jobs: its size stays as the last
-// receipt set it. Its face is the platform's own and never changes (PrinterFace.h).
+// receipt set it. Its face never changes (PrinterFace.h).
 
 class TFont {
 public:

@@ -1,6 +1,7 @@
 #include "PrinterJob.h"
 
-#include "AbortProcedure.h"
+#include "DocumentStandIn.h"
+#include "PieceListener.h"
 #include "Printer.h"
 
 #include <QBuffer>
@@ -8,10 +9,10 @@
 namespace {
 
 // Nothing of the receipt goes to disk: a print killed half-way leaves no sales behind.
-std::unique_ptr<QIODevice> NewDocument(const TPrinter& printer)
+std::unique_ptr<QIODevice> NewDocument()
 {
-    if (printer.DocumentDevice)
-        return printer.DocumentDevice();
+    if (DocumentStandIn* standIn = DocumentStandIn::Newest())
+        return standIn->Document();
     auto memory = std::make_unique<QBuffer>();
     memory->open(QIODevice::ReadWrite);
     return memory;
@@ -20,27 +21,28 @@ std::unique_ptr<QIODevice> NewDocument(const TPrinter& printer)
 } // namespace
 
 PrinterJob::PrinterJob(TPrinter& printer, PrintingFlag flag, CupsDestination destination,
-                       OpenedCupsDestination opened)
+                       OpenedCupsDestination opened, std::function<void()> abortProcedure)
     : printer_(printer),
       flag_(std::move(flag)),
       destination_(std::move(destination)),
       opened_(std::move(opened)),
-      document_(NewDocument(printer)),
-      surface_(*document_, opened_.page, printer.Canvas().Font(), AbortProcedure),
+      abortProcedure_(std::move(abortProcedure)),
+      document_(NewDocument()),
+      surface_(*document_, opened_.page, printer.Canvas().Font(), abortProcedure_),
       device_(surface_)
 {
 }
 
 void PrinterJob::Draw(std::string_view piece)
 {
-    if (printer_.PieceWatcher)
-        printer_.PieceWatcher(piece, printer_.Canvas().Font().Size());
+    const int points = printer_.Canvas().Font().Size();
+    PieceListener::ForEach([&](PieceListener* listener) { listener->Heard(piece, points); });
     device_.Draw(piece);
 }
 
 void PrinterJob::End()
 {
     surface_.Finish();
-    AbortProcedure();
-    SubmitPdf(destination_, opened_, *document_, AbortProcedure);
+    abortProcedure_();
+    SubmitPdf(destination_, opened_, *document_, abortProcedure_);
 }

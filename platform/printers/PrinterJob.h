@@ -11,13 +11,16 @@
 
 #include <QIODevice>
 
+#include <functional>
 #include <memory>
 
 class TPrinter;
 
 class PrinterJob : public TextFileDevice {
 public:
-    PrinterJob(TPrinter& printer, PrintingFlag flag, CupsDestination destination, OpenedCupsDestination opened);
+    // `abortProcedure` runs at each page break and while CUPS is waited for.
+    PrinterJob(TPrinter& printer, PrintingFlag flag, CupsDestination destination, OpenedCupsDestination opened,
+               std::function<void()> abortProcedure);
 
     void Draw(std::string_view piece) override;
     void End() override;
@@ -27,6 +30,7 @@ private:
     PrintingFlag flag_;
     CupsDestination destination_;
     OpenedCupsDestination opened_;
+    std::function<void()> abortProcedure_;
     std::unique_ptr<QIODevice> document_;
     PdfSurface surface_;
     TextDevice device_;

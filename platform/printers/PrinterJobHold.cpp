@@ -3,7 +3,7 @@
 
 #include "Printer.h"
 
-#include "Application.h"
+#include "FatalEnd.h"
 #include "PrinterErrors.h"
 #include "PrinterJob.h"
 

@@ -6,7 +6,13 @@
 
 namespace {
 
-constexpr char CR = '\r', LF = '\n', FF = '\f', TAB = '\t';
+constexpr char kCarriageReturn = '\r', kLineFeed = '\n', kFormFeed = '\f', kTab = '\t';
+
+// A line with text is as tall as its tallest text and this many pixels more.
+constexpr int kLineSpacing = 2;
+// A tab moves on by at least this many pixels, to a stop every so many average characters.
+constexpr int kLeastTabAdvance = 2;
+constexpr int kTabStopCharacters = 8;
 
 // Where each character of `run` ends; a double-byte character counts as one.
 std::vector<std::size_t> CharacterEnds(const AnsiString& run)
@@ -29,15 +35,15 @@ void TextDevice::Draw(std::string_view piece)
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < piece.size(); ++i) {
         const char c = piece[i];
-        if (c != CR && c != LF && c != FF && c != TAB)
+        if (c != kCarriageReturn && c != kLineFeed && c != kFormFeed && c != kTab)
             continue;
         DrawRun(piece.substr(runStart, i - runStart));
         runStart = i + 1;
-        if (c == LF)
+        if (c == kLineFeed)
             NewLine();
-        else if (c == FF)
+        else if (c == kFormFeed)
             NewPage();
-        else if (c == TAB)
+        else if (c == kTab)
             Tab();
     }
     DrawRun(piece.substr(runStart));
@@ -60,7 +66,7 @@ void TextDevice::DrawRun(std::string_view text)
         const std::size_t keptBytes = kept > 0 ? ends[kept - 1] : 0;
         if (keptBytes > 0) {
             if (extent.height > lineHeight_)
-                lineHeight_ = extent.height + 2;
+                lineHeight_ = extent.height + kLineSpacing;
             surface_.TextOut(x_, y_, std::string_view(run).substr(0, keptBytes));
         }
         if (keptBytes == run.size()) {
@@ -74,8 +80,8 @@ void TextDevice::DrawRun(std::string_view text)
 
 void TextDevice::Tab()
 {
-    const int stop = 8 * surface_.AverageCharWidth();
-    x_ = (x_ + 2 + stop - 1) / stop * stop;
+    const int stop = kTabStopCharacters * surface_.AverageCharWidth();
+    x_ = (x_ + kLeastTabAdvance + stop - 1) / stop * stop;
     if (x_ > pageWidth_)
         NewLine();
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int FileNotAssigned = 102;
-constexpr int FileNotOpen = 103;
-constexpr int FileNotOpenForOutput = 105;
+constexpr int kFileNotAssigned = 102;
+constexpr int kFileNotOpen = 103;
+constexpr int kFileNotOpenForOutput = 105;
 
 // A statement stops at its first error; that one is reported.
 void Record(TextFile& file, int code)
@@ -27,12 +27,6 @@ void IOCheck(TextFile& file)
         throw EInOutError("I/O error " + std::to_string(code));
 }
 
-bool IsLeadByte(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x81 && b <= 0xFE;
-}
-
 // A lead byte in the last place waits for its trail byte, so that no double-byte
 // character is split between two pieces.
 void DrawFullBuffer(TextFile& file)
@@ -41,7 +35,7 @@ void DrawFullBuffer(TextFile& file)
     std::size_t pos = 0;
     while (pos < held.size() - 1)
         pos += AnsiCharLength(held, pos);
-    const std::size_t drawn = pos == held.size() - 1 && IsLeadByte(held[pos]) ? pos : held.size();
+    const std::size_t drawn = pos == held.size() - 1 && IsAnsiLeadByte(held[pos]) ? pos : held.size();
     std::copy(held.begin() + drawn, held.end(), file.buffer.begin());
     file.buffered = held.size() - drawn;
     file.device->Draw(std::string_view(held).substr(0, drawn));
@@ -51,7 +45,7 @@ void Append(TextFile& file, std::string_view text)
 {
     for (char c : text) {
         file.buffer[file.buffered++] = c;
-        if (file.buffered == TextFile::BufferSize)
+        if (file.buffered == TextFile::kBufferSize)
             DrawFullBuffer(file);
     }
 }
@@ -67,7 +61,7 @@ void HandOver(TextFile& file)
 void Statement(TextFile& file, std::initializer_list<std::string_view> texts, bool lineEnd)
 {
     if (!file.output) {
-        Record(file, FileNotOpenForOutput);
+        Record(file, kFileNotOpenForOutput);
     } else {
         for (std::string_view text : texts)
             Append(file, text);
@@ -99,7 +93,7 @@ void AssignPrn(TextFile& file)
 void Rewrite(TextFile& file)
 {
     if (!file.open) {
-        Record(file, FileNotAssigned);
+        Record(file, kFileNotAssigned);
         IOCheck(file);
     }
     file.device = file.open();
@@ -120,7 +114,7 @@ void WriteLn(TextFile& file, std::initializer_list<std::string_view> texts)
 void CloseFile(TextFile& file)
 {
     if (!file.output) {
-        Record(file, FileNotOpen);
+        Record(file, kFileNotOpen);
         IOCheck(file);
     }
     HandOver(file);

@@ -16,12 +16,12 @@ class TPrinter;
 // The binding of a file to its device: local to the code that prints, and the job it opened
 // goes with it when it is left unclosed.
 struct TextFile {
-    static constexpr std::size_t BufferSize = 128;
+    static constexpr std::size_t kBufferSize = 128;
 
     TextFileDeviceOpener open;
     std::unique_ptr<TextFileDevice> device;
     bool output = false;
-    std::array<char, BufferSize> buffer{};
+    std::array<char, kBufferSize> buffer{};
     std::size_t buffered = 0;
     int ioResult = 0;
 };

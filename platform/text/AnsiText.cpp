@@ -70,13 +70,29 @@ QString FromAnsi(const AnsiString& text)
     return QString::fromStdString(fromAnsi.Convert(text, "?", 1));
 }
 
+bool IsAnsiLeadByte(char byte)
+{
+    const auto lead = static_cast<unsigned char>(byte);
+    return lead >= 0x81 && lead <= 0xFE;
+}
+
 int AnsiCharLength(const AnsiString& text, std::size_t pos)
 {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    if (lead >= 0x81 && lead <= 0xFE && pos + 1 < text.size()) {
+    if (IsAnsiLeadByte(text[pos]) && pos + 1 < text.size()) {
         const auto trail = static_cast<unsigned char>(text[pos + 1]);
         if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F)
             return 2;
     }
     return 1;
+}
+
+std::vector<AnsiString> AnsiCharacters(const AnsiString& text)
+{
+    std::vector<AnsiString> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const int length = AnsiCharLength(text, at);
+        characters.push_back(text.substr(at, length));
+        at += length;
+    }
+    return characters;
 }

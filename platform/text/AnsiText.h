@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 using AnsiString = std::string;
 
@@ -10,6 +11,12 @@ using AnsiString = std::string;
 AnsiString ToAnsi(const QString& text);
 QString FromAnsi(const AnsiString& text);
 
+// A byte that starts a double-byte character when a trail byte follows it.
+bool IsAnsiLeadByte(char byte);
+
 // Length in bytes of the character that starts at text[pos]: 2 for a lead byte followed
 // by a trail byte, else 1.
 int AnsiCharLength(const AnsiString& text, std::size_t pos);
+
+// The characters of `text` one by one, each one or two bytes long.
+std::vector<AnsiString> AnsiCharacters(const AnsiString& text);

@@ -1,24 +1,17 @@
 #pragma once
-// Stands in for the modal boxes: records each request and answers with a chosen button.
+// Stands in for the modal boxes while it lives: records each request and answers with a
+// chosen button.
 
-#include "MessageBoxes.h"
+#include "BoxStandIn.h"
 #include "QtPrinters.h"
 
+#include <functional>
 #include <vector>
 
-class BoxRecorder {
+class BoxRecorder final : public BoxStandIn {
 public:
     // `answer` is the index of the button to press; -1 closes the box without one.
-    explicit BoxRecorder(int answer = 0)
-        : answer_(answer), previous_(SetBoxPresenter([this](const BoxRequest& r) {
-              boxes.push_back(r);
-              return answer_;
-          }))
-    {
-    }
-    ~BoxRecorder() { SetBoxPresenter(previous_); }
-    BoxRecorder(const BoxRecorder&) = delete;
-    BoxRecorder& operator=(const BoxRecorder&) = delete;
+    explicit BoxRecorder(int answer = 0) : answer_(answer) {}
 
     void Answer(int answer) { answer_ = answer; }
     QStringList Texts() const
@@ -29,9 +22,18 @@ public:
         return texts;
     }
 
+    int Present(const BoxRequest& request) override
+    {
+        boxes.push_back(request);
+        if (WhileShown)
+            WhileShown(request);
+        return answer_;
+    }
+
     std::vector<BoxRequest> boxes;
+    // Runs while a box is up, after it is recorded, as a cashier acts before answering it.
+    std::function<void(const BoxRequest&)> WhileShown;
 
 private:
     int answer_;
-    BoxPresenter previous_;
 };

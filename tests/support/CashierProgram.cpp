@@ -19,10 +19,11 @@
 
 #include "ADODB.h"
 #include "Application.h"
+#include "BoxStandIn.h"
 #include "Exceptions.h"
 #include "FlatSpeedButton.h"
 #include "Guard.h"
-#include "MessageBoxes.h"
+#include "PieceWatch.h"
 #include "Printers.h"
 #include "UnitMain.h"
 
@@ -33,6 +34,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -44,6 +46,18 @@ void Answer(const QString& line)
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
 }
+
+class AnsweredBoxes final : public BoxStandIn {
+public:
+    int Present(const BoxRequest& box) override
+    {
+        Answer("box " + box.text);
+        return 0;
+    }
+};
+
+// What the print command has the printer do with the pieces it is handed.
+std::optional<PieceWatch> watch;
 
 void NewSaleLine(const QString& name)
 {
@@ -65,25 +79,25 @@ void Shown()
 
 void PrintAndStopAt(int pieces)
 {
-    Printer()->PieceWatcher = [pieces, handed = 0](std::string_view, int) mutable {
+    watch.emplace([pieces, handed = 0](std::string_view, int) mutable {
         if (++handed < pieces)
             return;
         Answer(QString("drawn %1").arg(handed));
         for (;;)
             std::this_thread::sleep_for(std::chrono::seconds(1));
-    };
+    });
     QTest::mouseClick(FormMain->FlatSpeedButton2, Qt::LeftButton);
 }
 
 void PrintAndFailAt(int pieces)
 {
-    Printer()->PieceWatcher = [pieces, handed = 0](std::string_view, int) mutable {
+    watch.emplace([pieces, handed = 0](std::string_view, int) mutable {
         if (++handed != pieces)
             return;
         Answer(QString("drawn %1").arg(handed));
         QTimer::singleShot(0, [] { throw EOSError("Out of window handles"); });
         Application->ProcessMessages();
-    };
+    });
     QTest::mouseClick(FormMain->FlatSpeedButton2, Qt::LeftButton);
 }
 
@@ -159,11 +173,9 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // Also the last-resort box, which comes once the entry is left.
+    AnsweredBoxes boxes;
     return RunProgram(argc, argv, [] {
-        SetBoxPresenter([](const BoxRequest& box) {
-            Answer("box " + box.text);
-            return 0;
-        });
         Application->Initialize();
         Application->CreateForm(FormMain);
         Commands commands;

@@ -5,7 +5,7 @@
 
 #include "Application.h"
 #include "Exceptions.h"
-#include "MessageBoxes.h"
+#include "BoxStandIn.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -14,15 +14,26 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+class PrintedBoxes final : public BoxStandIn {
+public:
+    int Present(const BoxRequest& box) override
+    {
+        std::printf("[%s]\n%s\n", qPrintable(box.caption), qPrintable(box.text));
+        std::fflush(stdout);
+        return 0;
+    }
+};
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
+    // The last-resort box comes once the entry is left.
+    PrintedBoxes boxes;
     return RunProgram(argc, argv, [mode] {
-        SetBoxPresenter([](const BoxRequest& box) {
-            std::printf("[%s]\n%s\n", qPrintable(box.caption), qPrintable(box.text));
-            std::fflush(stdout);
-            return 0;
-        });
         if (mode == "qt") {
             std::printf("%s\n%s\n", qPrintable(QCoreApplication::arguments().join('|')),
                         QGuiApplication::isRightToLeft() ? "right to left" : "left to right");

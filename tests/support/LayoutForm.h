@@ -10,7 +10,7 @@
 class LayoutForm : public TForm {
 public:
     // `adjust` may change the layout's settings before the form adopts them.
-    explicit LayoutForm(const std::function<void(QWidget* layout)>& adjust = {})
+    explicit LayoutForm(const std::function<void(FormClient* layout)>& adjust = {})
     {
         ui.setupUi(Client());
         if (adjust)

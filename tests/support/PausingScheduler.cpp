@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int PollMilliseconds = 20;
-constexpr std::string_view HeaderEnd = "\r\n\r\n";
+constexpr int kPollMilliseconds = 20;
+constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 
 bool SendAll(int fd, const char* data, std::size_t size)
 {
@@ -49,7 +49,7 @@ void PausingScheduler::Accept()
 {
     while (!stopping_) {
         pollfd waiting{listener_, POLLIN, 0};
-        if (poll(&waiting, 1, PollMilliseconds) <= 0)
+        if (poll(&waiting, 1, kPollMilliseconds) <= 0)
             continue;
         const int client = accept(listener_, nullptr, nullptr);
         if (client >= 0)
@@ -64,7 +64,7 @@ void PausingScheduler::Relay(int client)
     bool open = scheduler >= 0;
     while (open && !stopping_) {
         pollfd ends[2] = {{client, POLLIN, 0}, {scheduler, POLLIN, 0}};
-        if (poll(ends, 2, PollMilliseconds) <= 0)
+        if (poll(ends, 2, kPollMilliseconds) <= 0)
             continue;
         char buffer[16384];
         if (ends[0].revents) {
@@ -77,12 +77,12 @@ void PausingScheduler::Relay(int client)
             std::string_view answer(buffer, open ? static_cast<std::size_t>(n) : 0);
             while (open && !answer.empty()) {
                 const std::string seen = tail + std::string(answer);
-                const std::size_t end = seen.find(HeaderEnd);
+                const std::size_t end = seen.find(kHeaderEnd);
                 const std::size_t upTo =
-                    end == std::string::npos ? answer.size() : end + HeaderEnd.size() - tail.size();
+                    end == std::string::npos ? answer.size() : end + kHeaderEnd.size() - tail.size();
                 open = SendAll(client, answer.data(), upTo);
                 tail += answer.substr(0, upTo);
-                tail.erase(0, tail.size() > HeaderEnd.size() - 1 ? tail.size() - (HeaderEnd.size() - 1) : 0);
+                tail.erase(0, tail.size() > kHeaderEnd.size() - 1 ? tail.size() - (kHeaderEnd.size() - 1) : 0);
                 answer.remove_prefix(upTo);
                 if (end != std::string::npos) {
                     tail.clear();

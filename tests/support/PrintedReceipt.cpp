@@ -1,22 +1,9 @@
 #include "PrintedReceipt.h"
 
 #include "FlatEdit.h"
-#include "Printer.h"
 #include "UnitMain.h"
 
-PieceRecorder::PieceRecorder()
-{
-    Printer()->PieceWatcher = [this](std::string_view piece, int points) {
-        pieces.push_back({AnsiString(piece), points});
-    };
-}
-
-PieceRecorder::~PieceRecorder()
-{
-    Printer()->PieceWatcher = nullptr;
-}
-
-const char* const WorkedExampleSaleLines = R"(
+const char* const kWorkedExampleSaleLines = R"(
 INSERT INTO xiaoshou VALUES ('苹果', 2, 7);
 INSERT INTO xiaoshou VALUES ('矿泉水', 12, 18);
 INSERT INTO xiaoshou VALUES ('进口特级黑巧克力礼盒装', 1, 99.5);

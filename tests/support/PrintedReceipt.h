@@ -2,6 +2,7 @@
 // The receipt as the printer is handed it, and the worked example that print tests fill in.
 
 #include "AnsiText.h"
+#include "PieceListener.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,14 @@ struct Piece {
 };
 
 // Records the pieces handed to the printer while it lives.
-class PieceRecorder {
+class PieceRecorder final : public PieceListener {
 public:
-    PieceRecorder();
-    ~PieceRecorder();
-    PieceRecorder(const PieceRecorder&) = delete;
-    PieceRecorder& operator=(const PieceRecorder&) = delete;
+    void Heard(std::string_view piece, int points) override { pieces.push_back({AnsiString(piece), points}); }
 
     std::vector<Piece> pieces;
 };
 
 // The sale lines of the worked example, as rows for table xiaoshou.
-extern const char* const WorkedExampleSaleLines;
+extern const char* const kWorkedExampleSaleLines;
 // The shop name, date, cashier, totals and remarks of the worked example.
 void FillInTheWorkedExample(TFormMain& form);

@@ -169,8 +169,8 @@ void PrivateCups::SetDefault(const std::string& name)
 
 void PrivateCups::RemoveDefault()
 {
-    DeleteQueue(Queue);
-    AddQueue(Queue);
+    DeleteQueue(kQueue);
+    AddQueue(kQueue);
 }
 
 void PrivateCups::Reject(const std::string& name)

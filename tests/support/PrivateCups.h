@@ -12,7 +12,7 @@
 
 class PrivateCups {
 public:
-    static constexpr const char* Queue = "POS58";
+    static constexpr const char* kQueue = "POS58";
 
     PrivateCups();
     ~PrivateCups();

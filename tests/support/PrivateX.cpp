@@ -95,7 +95,7 @@ PrivateX::PrivateX()
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
     server_ = StartChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                          std::to_string(ScreenSize.width()) + "x" + std::to_string(ScreenSize.height()) + "x24",
+                          std::to_string(kScreenSize.width()) + "x" + std::to_string(kScreenSize.height()) + "x24",
                           "-nolisten", "tcp"},
                          {}, fds[1]);
     close(fds[1]);

@@ -12,7 +12,7 @@
 
 class PrivateX {
 public:
-    static constexpr QSize ScreenSize{1280, 1024};
+    static constexpr QSize kScreenSize{1280, 1024};
 
     // Returns once the window manager manages the screen; throws std::runtime_error when
     // either cannot be started.

@@ -1,15 +1,16 @@
 #include "WindowFixture.h"
 
 #include "Application.h"
-#include "ProgramFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
-WindowFixture::WindowFixture() : application_(std::make_unique<TApplication>())
+// The application takes its title from the program file, as the program's does.
+WindowFixture::WindowFixture()
 {
     PlaceProgramIn(QString());
+    application_ = std::make_unique<TApplication>();
 }
 
 WindowFixture::~WindowFixture()
@@ -22,7 +23,8 @@ void WindowFixture::PlaceProgramIn(const QString& subfolder)
 {
     programFolder_ = subfolder.isEmpty() ? folder.Path(QString()).chopped(1) : folder.Path(subfolder);
     QDir().mkpath(programFolder_);
-    OverrideProgramFileName(QFile::encodeName(programFolder_ + "/tessivo").toStdString());
+    programFile_.reset();
+    programFile_.emplace(QFile::encodeName(programFolder_ + "/tessivo").toStdString());
 }
 
 void WindowFixture::MakeDataFile(const std::vector<const char*>& fixtures)

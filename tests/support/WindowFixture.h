@@ -4,11 +4,13 @@
 
 #include "BoxRecorder.h"
 #include "DataFiles.h"
+#include "ProgramFileStandIn.h"
 #include "UnitMain.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TApplication;
@@ -40,6 +42,7 @@ protected:
     TFormMain* form = nullptr;
 
 private:
-    std::unique_ptr<TApplication> application_;
     QString programFolder_;
+    std::optional<ProgramFileStandIn> programFile_;
+    std::unique_ptr<TApplication> application_;
 };

@@ -1,9 +1,0 @@
-#include "AbortProcedure.h"
-
-#include "Application.h"
-
-void AbortProcedure()
-{
-    if (Application)
-        Application->ProcessMessages();
-}
